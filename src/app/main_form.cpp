@@ -1,0 +1,250 @@
+#include "app/main_form.h"
+
+#include <cstdio>
+
+#include "app/screens.h"
+
+namespace app {
+
+using kit::keys::kKpEnter;
+using kit::keys::kReturn;
+
+TMainForm::TMainForm(kit::Display& display, const kit::Clock& clock, std::string program_dir, bool headless)
+    : DXTimer(clock), dxdraw(kit::kScreenWidth, kit::kScreenHeight), display_(display), clock_(clock),
+      program_dir_(std::move(program_dir)), headless_(headless) {
+    SoundsPlayed.reserve(256);
+    SongsStarted.reserve(64);
+}
+
+void TMainForm::FormCreate() {
+    Random.Seed(clock_.NowMs());
+    Roster.SetDefaults();
+    Settings.Speed = state::kDefaultSpeed;
+    Settings.Character = 1;
+    Settings.ShowTips = true;
+    Roster.CurrentLevel = Roster.PlayerLevel[1];
+    TileAnim.Fill(Settings.Speed);
+    FillMessageTexts(Msgs);
+    ClearMessages(Msgs);
+    Input.Vulnerable = true;
+    Input.CheatMode = false;
+    Input.CharacterRequest = false;
+    Input.HelpRequest = false;
+    ResetFrontEnd();
+    CurrentSong = -1;
+    MusicPlaying = false;
+    SwitchScreen(scrIntro);
+}
+
+void TMainForm::ShowWindow() {
+    display_.SetCaption(kApplicationTitle);
+    display_.Initialize();
+    DXDrawInitialize();
+}
+
+void TMainForm::FormClose() {
+    if (closed_) return;
+    DXTimer.SetEnabled(false);
+    if (Settings.MusicEnabled && MusicPlaying) StopMusic();
+    closed_ = true;
+}
+
+bool TMainForm::Idle() {
+    if (closed_) return false;
+    const std::int32_t lag = DXTimer.Tick();
+    if (lag == 0) return false;
+    const bool drawable = display_.CanDraw();
+    DXTimerTimer(lag);
+    return drawable;
+}
+
+void TMainForm::SwitchScreen(std::uint8_t code) {
+    CurrentScreen = code;
+    DXTimer.SetEnabled(false);
+    switch (code) {
+    case scrPlayerSelect:
+        StartMusic(Settings.LevelSong[0]);
+        Input.AddRequest = false;
+        Input.NameActionRequest = false;
+        break;
+    case scrLevelStart:
+        if (Roster.CurrentLevel >= 0 && Roster.CurrentLevel <= state::kMaxLevelSongs)
+            StartMusic(Settings.LevelSong[static_cast<std::size_t>(Roster.CurrentLevel)]);
+        break;
+    case scrOptions:
+        frontend::EnterOptions(Options, Settings);
+        break;
+    default:
+        break;
+    }
+    // Code 4 and codes past the last screen leave the running routine in place.
+    if (ScreenRoutineFn routine = RoutineOf(code)) ScreenRoutine = routine;
+    DXTimer.SetEnabled(true);
+}
+
+void TMainForm::DXTimerTimer(std::int32_t lag_ms) {
+    if (!display_.CanDraw()) return;
+    DXInput.Update(Keyboard);
+    AgeMessages(Msgs, lag_ms);
+    if (ScreenRoutine) ScreenRoutine(*this, lag_ms);
+    if (ShowFps) {
+        char text[32];
+        std::snprintf(text, sizeof text, "FPS: %d", static_cast<int>(DXTimer.FrameRate()));
+        Canvas.TextOut(dxdraw, 0, 0, text, 12, kit::Rgb{255, 255, 255});
+    }
+    DrawMessages();
+    display_.Present(dxdraw);
+}
+
+void TMainForm::DXTimerActivate() { display_.SetCaption(kApplicationTitle); }
+
+void TMainForm::DXTimerDeactivate() { display_.SetCaption(std::string(kApplicationTitle) + " [Pause]"); }
+
+void TMainForm::DXDrawInitialize() {
+    ResetFrontEnd();
+    DXTimer.SetEnabled(true);
+    display_.SetCursorVisible(false);
+}
+
+void TMainForm::DXDrawFinalize() { DXTimer.SetEnabled(false); }
+
+void TMainForm::ResetFrontEnd() {
+    Input.EnterHeld = false;
+    Input.SpaceHeld = false;
+    Input.NameEditing = false;
+    Input.UpPressed = false;
+    Input.DownPressed = false;
+    Play.PlayerHit = false;
+    Play.MoveState = 0;
+    Play.Aborting = false;
+    Play.Dying = false;
+    Play.Exiting = false;
+    ClearMessages(Msgs);
+}
+
+void TMainForm::HandleEvent(const kit::WindowEvent& e) {
+    using Type = kit::WindowEvent::Type;
+    if (closed_) return;
+    switch (e.type) {
+    case Type::kKeyDown: {
+        Keyboard.Press(e.key);
+        // The window spends plain arrow keys on moving the focus between controls, so the key-down handler
+        // sees them only while Alt is held. Deliberate: Alt+Up and Alt+Down are the list keys.
+        const bool arrow = e.key == kit::keys::kUp || e.key == kit::keys::kDown || e.key == kit::keys::kLeft ||
+                           e.key == kit::keys::kRight;
+        if (!arrow || e.mods.alt) FormKeyDown(e.key, e.mods);
+        break;
+    }
+    case Type::kKeyUp:
+        Keyboard.Release(e.key);
+        FormKeyUp(e.key, e.mods);
+        break;
+    case Type::kTextChar:
+        Input.TypedChar = e.character;
+        break;
+    case Type::kMouseMove:
+        Input.MouseX = e.x;
+        Input.MouseY = e.y;
+        Input.MouseMoved = true;
+        break;
+    case Type::kMouseDown:
+        DXInput.Add(kit::InputState::kButton1);
+        Input.MouseDownReset = 0;
+        Input.MouseDown = true;
+        break;
+    case Type::kMouseUp:
+        Input.MouseDown = false;
+        break;
+    case Type::kFocusGained:
+        DXTimerActivate();
+        break;
+    case Type::kFocusLost:
+        DXTimerDeactivate();
+        break;
+    case Type::kClose:
+        FormClose();
+        break;
+    case Type::kToggleFullScreen:
+        ToggleFullScreen();
+        break;
+    }
+}
+
+void TMainForm::FormKeyDown(kit::Key key, kit::Modifiers mods) {
+    const bool enter = key == kReturn || key == kKpEnter;
+    if (key == kit::keys::kEscape) Input.EscapePressed = true;
+    // Enter is the fire key once per press: the state goes in here and leaves on release unless consumed.
+    if (enter && !mods.alt && !Input.NameEditing) {
+        DXInput.Add(kit::InputState::kButton1);
+        Input.EnterHeld = true;
+    }
+    if (key == kit::keys::kSpace) Input.SpaceHeld = true;
+    if (mods.ctrl) Input.CtrlHeld = true;
+    if (key == kit::keys::kPageUp) Input.PageUpHeld = true;
+    if (key == kit::keys::kPageDown) Input.PageDownHeld = true;
+    if (key == kit::keys::kUp) Input.UpPressed = true;
+    if (key == kit::keys::kDown) Input.DownPressed = true;
+    if (key == kit::keys::kF1 && !Input.NameEditing && !Input.HelpRequest) Input.HelpRequest = true;
+    if (enter && mods.alt) ToggleFullScreen();
+}
+
+void TMainForm::FormKeyUp(kit::Key key, kit::Modifiers mods) {
+    const bool enter = key == kReturn || key == kKpEnter;
+    if (key == kit::keys::kSpace) Input.SpaceHeld = false;
+    if (!mods.ctrl) Input.CtrlHeld = false;
+    if (enter && !mods.alt && !Input.NameEditing) {
+        DXInput.Remove(kit::InputState::kButton1);
+        Input.EnterHeld = false;
+    }
+    if (key == kit::keys::kPageUp) Input.PageUpHeld = false;
+    if (key == kit::keys::kPageDown) Input.PageDownHeld = false;
+}
+
+void TMainForm::ToggleFullScreen() {
+    display_.Finalize();
+    DXDrawFinalize();
+    display_.SetFullScreen(!display_.FullScreen());
+    display_.Initialize();
+    DXDrawInitialize();
+}
+
+void TMainForm::DrawMessages() {
+    int y = 10;
+    for (int k = 1; k <= Msgs.MessageCount; ++k) {
+        const int n = Msgs.MessageQueue[k];
+        const std::string& text = n >= 1 && n <= kMessageTexts ? Msgs.MessageText[n] : Msgs.MessageText[1];
+        Canvas.TextOut(dxdraw, 320 - Canvas.TextWidth(text, 10) / 2, y, text, 10, kit::Rgb{128, 0, 0});
+        y += 25;
+    }
+}
+
+void TMainForm::PlaySound(std::string_view name) {
+    if (!Settings.SoundsEnabled) return;
+    if (SoundsPlayed.size() < SoundsPlayed.capacity()) SoundsPlayed.emplace_back(name);
+}
+
+void TMainForm::StopSound(std::string_view) {}
+
+void TMainForm::ShowMessage(std::int32_t n) {
+    if (AddMessage(Msgs, n, Settings.ShowTips)) PlaySound("aparemesaj");
+}
+
+bool TMainForm::MessageShown(std::int32_t n) const {
+    return n >= 1 && n <= kMessageTexts && Msgs.MessageShown[n];
+}
+
+bool TMainForm::StartMusic(std::int32_t s) {
+    const bool was_enabled = DXTimer.Enabled();
+    DXTimer.SetEnabled(false);
+    if (Settings.MusicEnabled && s != CurrentSong) {
+        CurrentSong = s == 0 ? 1 + Random.Below(Settings.SongCount) : s;
+        if (SongsStarted.size() < SongsStarted.capacity()) SongsStarted.push_back(CurrentSong);
+        MusicPlaying = true;
+    }
+    if (was_enabled) DXTimer.SetEnabled(true);
+    return true;
+}
+
+void TMainForm::StopMusic() {}
+
+}  // namespace app

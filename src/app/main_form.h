@@ -1,0 +1,120 @@
+// The main window: owns the platform components and the game's state, runs the frame, switches screens and
+// receives the window's events.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/messages.h"
+#include "app/screen_codes.h"
+#include "frontend/options_state.h"
+#include "kit/clock.h"
+#include "kit/display.h"
+#include "kit/frame_timer.h"
+#include "kit/input.h"
+#include "kit/random.h"
+#include "kit/surface.h"
+#include "kit/text_canvas.h"
+#include "level/level.h"
+#include "level/tile_anim.h"
+#include "sim/play_state.h"
+#include "state/input_flags.h"
+#include "state/roster.h"
+#include "state/services.h"
+#include "state/settings.h"
+
+namespace app {
+
+class TMainForm;
+
+// The per-frame routine of a screen, called with LagCount (milliseconds since the previous frame, at least 1).
+using ScreenRoutineFn = void (*)(TMainForm& form, std::int32_t lag_ms);
+
+inline constexpr const char* kApplicationTitle = "Brambulon the Virtual Reality";
+
+class TMainForm final : public state::GameServices {
+public:
+    // program_dir: the folder every data file is read from and written to, ending with a separator.
+    TMainForm(kit::Display& display, const kit::Clock& clock, std::string program_dir, bool headless);
+
+    // Creation: settings, tables and data, then the intro screen.
+    void FormCreate();
+    // The window shows for the first time: the drawing surface comes up.
+    void ShowWindow();
+    // The window closes (system menu, Alt+F4, or the quit screen): the timer stops and the files are written.
+    void FormClose();
+    bool Closed() const { return closed_; }
+
+    // One pass of the idle loop: a tick of the frame timer if it is on. Returns whether a frame was drawn.
+    bool Idle();
+    // A window event between two frames.
+    void HandleEvent(const kit::WindowEvent& event);
+
+    void SwitchScreen(std::uint8_t code) override;
+    void DXTimerTimer(std::int32_t lag_ms);
+    void DXTimerActivate();
+    void DXTimerDeactivate();
+    void DXDrawInitialize();
+    void DXDrawFinalize();
+
+    // Side effects for the rules and screens.
+    void PlaySound(std::string_view name) override;
+    void StopSound(std::string_view name) override;
+    void ShowMessage(std::int32_t n) override;
+    bool MessageShown(std::int32_t n) const override;
+    bool StartMusic(std::int32_t s) override;
+    void StopMusic() override;
+
+    // Returns all transient front-end state (and the transient game flags) to their start values.
+    void ResetFrontEnd();
+
+    const std::string& ProgramDir() const { return program_dir_; }
+    bool Headless() const { return headless_; }
+    kit::Display& Display() { return display_; }
+    bool FullScreenShown() const { return display_.FullScreen(); }
+    std::string Caption() const { return display_.Caption(); }
+
+    // The game's state, by the game's own names.
+    std::uint8_t CurrentScreen = scrIntro;
+    ScreenRoutineFn ScreenRoutine = nullptr;
+    bool ShowFps = false;
+
+    kit::FrameTimer DXTimer;
+    kit::Surface dxdraw;  // the drawing surface
+    kit::TextCanvas Canvas;
+    kit::TDXInput DXInput;
+    kit::KeyboardState Keyboard;
+    kit::Random Random;
+
+    state::Settings Settings;
+    state::Roster Roster;
+    state::InputFlags Input;
+    Messages Msgs;
+    level::tlevel Level;
+    level::TileAnimTable TileAnim;
+    sim::PlayState Play;
+    frontend::OptionsState Options;
+
+    std::int32_t CurrentSong = -1;
+    bool MusicPlaying = false;
+
+    // What was played since the state was last dumped (the headless driver empties them).
+    std::vector<std::string> SoundsPlayed;
+    std::vector<std::int32_t> SongsStarted;
+
+private:
+    void FormKeyDown(kit::Key key, kit::Modifiers mods);
+    void FormKeyUp(kit::Key key, kit::Modifiers mods);
+    void ToggleFullScreen();
+    void DrawMessages();
+
+    kit::Display& display_;
+    const kit::Clock& clock_;
+    std::string program_dir_;
+    bool headless_;
+    bool closed_ = false;
+};
+
+}  // namespace app

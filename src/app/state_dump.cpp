@@ -1,0 +1,168 @@
+#include "app/state_dump.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+std::string Number(double v) {
+    char buf[32];
+    const auto result = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, result.ptr);
+}
+
+std::string Number(long long v) { return std::to_string(v); }
+std::string Bool(bool v) { return v ? "true" : "false"; }
+
+// Names are 8-bit Latin-1 bytes; JSON wants UTF-8.
+std::string String(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else if (c >= 0x80) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+class Object {
+public:
+    Object& Add(const std::string& key, const std::string& json) {
+        text_ += (text_.empty() ? "{" : ", ") + String(key) + ": " + json;
+        return *this;
+    }
+    std::string Text() const { return text_.empty() ? "{}" : text_ + "}"; }
+
+private:
+    std::string text_;
+};
+
+template <typename Items, typename Fn>
+std::string Array(const Items& items, Fn to_json) {
+    std::string out = "[";
+    bool first = true;
+    for (const auto& item : items) {
+        if (!first) out += ", ";
+        out += to_json(item);
+        first = false;
+    }
+    return out + "]";
+}
+
+std::string GridJson(const level::tlevel& level) {
+    // Rows 0..Height + 1 of columns 0..Width + 1: the playable area with its frame.
+    const int rows = std::min(level.Height + 2, level::kGridSize), cols = std::min(level.Width + 2, level::kGridSize);
+    std::string out = "[";
+    for (int r = 0; r < rows; ++r) {
+        out += r ? ",\n  [" : "\n  [";
+        for (int c = 0; c < cols; ++c) {
+            if (c) out += ",";
+            out += std::to_string(level.CellAt(r, c).Code);
+        }
+        out += "]";
+    }
+    return out + "]";
+}
+
+std::string EnemiesJson(const level::tlevel& level) {
+    std::string out = "[";
+    for (int k = 1; k <= level.EnemyCount && k <= level::kEnemySlots; ++k) {
+        const level::Enemy& e = level.Enemies[k];
+        out += (k > 1 ? ", " : "") + Object()
+                                         .Add("X", Number(e.X))
+                                         .Add("Y", Number(e.Y))
+                                         .Add("Col", Number(static_cast<long long>(e.Col)))
+                                         .Add("Row", Number(static_cast<long long>(e.Row)))
+                                         .Add("Kind", Number(static_cast<long long>(e.Kind)))
+                                         .Add("MoveDir", Number(static_cast<long long>(e.MoveDir)))
+                                         .Text();
+    }
+    return out + "]";
+}
+
+std::string PlayersJson(const state::Roster& roster) {
+    std::string out = "[";
+    for (int p = 1; p <= roster.PlayerCount && p <= state::kMaxPlayers; ++p) {
+        out += (p > 1 ? ", " : "") + Object()
+                                         .Add("Name", String(roster.PlayerName[p]))
+                                         .Add("Level", Number(static_cast<long long>(roster.PlayerLevel[p])))
+                                         .Add("Character", Number(static_cast<long long>(roster.PlayerCharacter[p])))
+                                         .Text();
+    }
+    return out + "]";
+}
+
+}  // namespace
+
+StateDump DumpState(const TMainForm& f) {
+    auto n = [](auto v) { return Number(static_cast<long long>(v)); };
+    const sim::PlayState& p = f.Play;
+    StateDump d;
+    d.emplace_back("CurrentScreen", n(f.CurrentScreen));
+    d.emplace_back("CurrentLevel", n(f.Roster.CurrentLevel));
+    d.emplace_back("CurrentPlayer", n(f.Roster.CurrentPlayer));
+    d.emplace_back("Paused", Bool(p.Paused));
+    d.emplace_back("LevelResult", n(p.LevelResult));
+    d.emplace_back("Lives", n(p.Lives));
+    d.emplace_back("InfotronsTaken", n(p.InfotronsTaken));
+    d.emplace_back("InfotronsNeeded", n(p.InfotronsNeeded));
+    d.emplace_back("BombsCarried", n(p.BombsCarried));
+    d.emplace_back("MurphyX", Number(p.MurphyX));
+    d.emplace_back("MurphyY", Number(p.MurphyY));
+    d.emplace_back("MoveState", n(p.MoveState));
+    d.emplace_back("PlayerHit", Bool(p.PlayerHit));
+    d.emplace_back("HitGuard", Bool(p.HitGuard));
+    d.emplace_back("PlayTime", Number(p.PlayTime));
+    d.emplace_back("Exiting", Bool(p.Exiting));
+    d.emplace_back("Dying", Bool(p.Dying));
+    d.emplace_back("Aborting", Bool(p.Aborting));
+    d.emplace_back("Width", n(f.Level.Width));
+    d.emplace_back("Height", n(f.Level.Height));
+    d.emplace_back("Grid", GridJson(f.Level));
+    d.emplace_back("Enemies", EnemiesJson(f.Level));
+    d.emplace_back("MovingObjects", "[]");
+    d.emplace_back("Explosions", "[]");
+    d.emplace_back("Bombs", "[]");
+    std::string messages = "[";
+    for (int k = 1; k <= f.Msgs.MessageCount; ++k) messages += (k > 1 ? ", " : "") + n(f.Msgs.MessageQueue[k]);
+    d.emplace_back("Messages", messages + "]");
+    d.emplace_back("Speed", n(f.Settings.Speed));
+    d.emplace_back("MusicEnabled", Bool(f.Settings.MusicEnabled));
+    d.emplace_back("SoundsEnabled", Bool(f.Settings.SoundsEnabled));
+    d.emplace_back("ShowTips", Bool(f.Settings.ShowTips));
+    d.emplace_back("Character", n(f.Settings.Character));
+    d.emplace_back("CheatMode", Bool(f.Input.CheatMode));
+    d.emplace_back("Vulnerable", Bool(f.Input.Vulnerable));
+    d.emplace_back("PlayerCount", n(f.Roster.PlayerCount));
+    d.emplace_back("Players", PlayersJson(f.Roster));
+    d.emplace_back("Sounds", Array(f.SoundsPlayed, [](const std::string& s) { return String(s); }));
+    d.emplace_back("Songs", Array(f.SongsStarted, [](std::int32_t s) { return Number(static_cast<long long>(s)); }));
+    d.emplace_back("ShowFps", Bool(f.ShowFps));
+    d.emplace_back("FullScreen", Bool(f.FullScreenShown()));
+    d.emplace_back("Caption", String(f.Caption()));
+    return d;
+}
+
+std::string DumpToJson(const StateDump& dump) {
+    std::string out = "{\n";
+    for (std::size_t i = 0; i < dump.size(); ++i) {
+        out += "  " + String(dump[i].first) + ": " + dump[i].second;
+        out += i + 1 < dump.size() ? ",\n" : "\n";
+    }
+    return out + "}\n";
+}
+
+}  // namespace app

@@ -1,0 +1,78 @@
+// Where the finished frame goes: a real window, or nowhere (headless runs and tests).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "kit/keys.h"
+#include "kit/surface.h"
+
+namespace kit {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // False while the frame cannot be shown: the surface is finalised or being switched, or a full-screen window
+    // is in the background or minimised. The frame skips itself whole then.
+    virtual bool CanDraw() const = 0;
+    // Shows the finished frame (the flip); waits for the vertical blank where the display has one.
+    virtual void Present(const Surface& frame) = 0;
+
+    // The drawing surface's life: finalised before a mode switch, initialised again after it.
+    virtual void Initialize() = 0;
+    virtual void Finalize() = 0;
+    virtual bool Initialized() const = 0;
+
+    virtual bool FullScreen() const = 0;
+    // Full screen is the desktop's mode with the 640 x 480 picture scaled up keeping its aspect; windowed is a
+    // bordered window whose client area is 640 x 480, back where it stood before full screen.
+    virtual void SetFullScreen(bool full_screen) = 0;
+
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual std::string Caption() const = 0;
+    virtual void SetCursorVisible(bool visible) = 0;
+
+    // The next window event that arrived since the last frame, if any.
+    virtual bool PollEvent(WindowEvent& event) = 0;
+    // Blocks until something happens or timeout_ms passes (used while the timer is off).
+    virtual void WaitEvent(int timeout_ms) = 0;
+};
+
+// No window: events come from the caller, frames are kept only as the surface itself.
+class HeadlessDisplay final : public Display {
+public:
+    bool CanDraw() const override { return initialized_ && drawable_; }
+    void Present(const Surface&) override { ++presented_; }
+    void Initialize() override { initialized_ = true; }
+    void Finalize() override { initialized_ = false; }
+    bool Initialized() const override { return initialized_; }
+    bool FullScreen() const override { return full_screen_; }
+    void SetFullScreen(bool full_screen) override { full_screen_ = full_screen; }
+    void SetCaption(const std::string& caption) override { caption_ = caption; }
+    std::string Caption() const override { return caption_; }
+    void SetCursorVisible(bool visible) override { cursor_visible_ = visible; }
+    bool PollEvent(WindowEvent&) override { return false; }
+    void WaitEvent(int) override {}
+
+    // Lets tests stand for a surface that has been lost.
+    void SetDrawable(bool drawable) { drawable_ = drawable; }
+    int Presented() const { return presented_; }
+    bool CursorVisible() const { return cursor_visible_; }
+
+private:
+    bool initialized_ = false;
+    bool drawable_ = true;
+    bool full_screen_ = true;
+    bool cursor_visible_ = true;
+    int presented_ = 0;
+    std::string caption_;
+};
+
+// A real window through SDL2. Returns null, with the reason, when no display can be opened.
+std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, bool full_screen, std::string* error);
+
+// An error box (an error icon and one button); on standard error as well, so headless runs and logs show it.
+void ShowErrorBox(const std::string& title, const std::string& text, bool headless);
+
+}  // namespace kit

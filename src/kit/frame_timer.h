@@ -1,0 +1,35 @@
+// The frame timer: ticks from the idle loop, reports LagCount, counts the frame rate.
+#pragma once
+
+#include <cstdint>
+
+#include "kit/clock.h"
+
+namespace kit {
+
+class FrameTimer {
+public:
+    explicit FrameTimer(const Clock& clock) : clock_(clock) {}
+
+    // Enabling a disabled timer restarts its clock: the first tick after it reports only the time since.
+    void SetEnabled(bool enabled);
+    bool Enabled() const { return enabled_; }
+
+    // Called once per pass of the idle loop. Returns 0 when the timer is disabled (no tick), otherwise LagCount:
+    // whole milliseconds since the previous tick (or since enabling), never below 1. The frame-rate count moves
+    // on at every tick, whether or not the frame it starts can be drawn.
+    std::int32_t Tick();
+
+    // Frames per second, worked out whenever at least a second has passed since it was last worked out.
+    std::int32_t FrameRate() const { return frame_rate_; }
+
+private:
+    const Clock& clock_;
+    bool enabled_ = false;
+    std::uint64_t last_tick_ms_ = 0;
+    std::uint64_t rate_start_ms_ = 0;
+    std::int32_t ticks_since_rate_ = 0;
+    std::int32_t frame_rate_ = 0;
+};
+
+}  // namespace kit

@@ -1,0 +1,200 @@
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "kit/display.h"
+
+namespace kit {
+
+namespace {
+
+Modifiers ModifiersOf(Uint16 mod) {
+    return Modifiers{(mod & KMOD_ALT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0};
+}
+
+class SdlDisplay final : public Display {
+public:
+    ~SdlDisplay() override {
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Open(const std::string& title, bool full_screen, std::string* error) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            *error = std::string("cannot open a display: ") + SDL_GetError();
+            return false;
+        }
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
+                                   kScreenHeight, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!window_) {
+            *error = std::string("cannot open the window: ") + SDL_GetError();
+            return false;
+        }
+        full_screen_ = full_screen;
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            *error = std::string("cannot draw in the window: ") + SDL_GetError();
+            return false;
+        }
+        // The picture keeps its aspect when scaled, and mouse positions come back in picture pixels.
+        SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                     kScreenHeight);
+        if (!texture_) {
+            *error = std::string("cannot make the frame texture: ") + SDL_GetError();
+            return false;
+        }
+        SDL_StartTextInput();
+        return true;
+    }
+
+    bool CanDraw() const override {
+        if (!initialized_) return false;
+        const Uint32 flags = SDL_GetWindowFlags(window_);
+        if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return false;
+        return !full_screen_ || (flags & SDL_WINDOW_INPUT_FOCUS);
+    }
+
+    void Present(const Surface& frame) override {
+        SDL_UpdateTexture(texture_, nullptr, frame.Pixels().data(), frame.Width() * static_cast<int>(sizeof(Pixel)));
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    void Initialize() override { initialized_ = true; }
+    void Finalize() override { initialized_ = false; }
+    bool Initialized() const override { return initialized_; }
+    bool FullScreen() const override { return full_screen_; }
+
+    void SetFullScreen(bool full_screen) override {
+        if (full_screen == full_screen_) return;
+        if (full_screen) {
+            SDL_GetWindowPosition(window_, &saved_x_, &saved_y_);
+            placement_saved_ = true;
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(window_, 0);
+            SDL_SetWindowBordered(window_, SDL_TRUE);
+            SDL_SetWindowSize(window_, kScreenWidth, kScreenHeight);
+            if (placement_saved_) SDL_SetWindowPosition(window_, saved_x_, saved_y_);
+        }
+        full_screen_ = full_screen;
+    }
+
+    void SetCaption(const std::string& caption) override { SDL_SetWindowTitle(window_, caption.c_str()); }
+    std::string Caption() const override { return SDL_GetWindowTitle(window_); }
+    void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+    bool PollEvent(WindowEvent& out) override {
+        if (TakePendingChar(out)) return true;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (Translate(e, out)) return true;
+        }
+        return false;
+    }
+
+    void WaitEvent(int timeout_ms) override { SDL_WaitEventTimeout(nullptr, timeout_ms); }
+
+private:
+    static int Clamp(int v, int hi) { return v < 0 ? 0 : (v >= hi ? hi - 1 : v); }
+
+    bool Translate(const SDL_Event& e, WindowEvent& out) {
+        out = WindowEvent{};
+        switch (e.type) {
+        case SDL_QUIT:
+            out.type = WindowEvent::Type::kClose;
+            return true;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.type = WindowEvent::Type::kFocusGained;
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.type = WindowEvent::Type::kFocusLost;
+            else return false;
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            out.type = e.type == SDL_KEYDOWN ? WindowEvent::Type::kKeyDown : WindowEvent::Type::kKeyUp;
+            out.key = static_cast<Key>(e.key.keysym.sym);
+            out.mods = ModifiersOf(e.key.keysym.mod);
+            out.repeat = e.key.repeat != 0;
+            // Keys that type a control character arrive as text too, as the game's key-press handler expects.
+            if (e.type == SDL_KEYDOWN && !(out.mods.alt)) {
+                const Key k = out.key;
+                if (k == keys::kBackspace || k == keys::kReturn || k == keys::kEscape || k == keys::kKpEnter)
+                    pending_char_ = static_cast<std::uint8_t>(k == keys::kKpEnter ? keys::kReturn : k);
+            }
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            return TextChar(e.text.text, out);
+        case SDL_MOUSEMOTION:
+            out.type = WindowEvent::Type::kMouseMove;
+            out.x = Clamp(e.motion.x, kScreenWidth);
+            out.y = Clamp(e.motion.y, kScreenHeight);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out.type = e.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::Type::kMouseDown : WindowEvent::Type::kMouseUp;
+            out.x = Clamp(e.button.x, kScreenWidth);
+            out.y = Clamp(e.button.y, kScreenHeight);
+            out.button = e.button.button == SDL_BUTTON_RIGHT    ? MouseButton::kRight
+                         : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::kMiddle
+                                                                : MouseButton::kLeft;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Typed text arrives in UTF-8; the game takes 8-bit characters, so what lies outside Latin-1 is dropped.
+    static bool TextChar(const char* utf8, WindowEvent& out) {
+        const auto* s = reinterpret_cast<const unsigned char*>(utf8);
+        unsigned code = 0;
+        if (s[0] < 0x80) code = s[0];
+        else if ((s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80) code = ((s[0] & 0x1FU) << 6) | (s[1] & 0x3FU);
+        else return false;
+        if (code == 0 || code > 0xFF) return false;
+        out.type = WindowEvent::Type::kTextChar;
+        out.character = static_cast<std::uint8_t>(code);
+        return true;
+    }
+
+    // A control character typed by the last key-down, delivered right after it.
+    bool TakePendingChar(WindowEvent& out) {
+        if (!pending_char_) return false;
+        out = WindowEvent{};
+        out.type = WindowEvent::Type::kTextChar;
+        out.character = pending_char_;
+        pending_char_ = 0;
+        return true;
+    }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    bool initialized_ = false;
+    bool full_screen_ = false;
+    bool placement_saved_ = false;
+    int saved_x_ = SDL_WINDOWPOS_CENTERED, saved_y_ = SDL_WINDOWPOS_CENTERED;
+    std::uint8_t pending_char_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, bool full_screen, std::string* error) {
+    auto display = std::make_unique<SdlDisplay>();
+    if (!display->Open(title, full_screen, error)) return nullptr;
+    return display;
+}
+
+void ShowErrorBox(const std::string& title, const std::string& text, bool headless) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
+}  // namespace kit

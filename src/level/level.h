@@ -1,0 +1,67 @@
+// The level object: the one 101 x 101 grid every play rule reads and writes, with the level's enemies.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "kit/one_based.h"
+#include "level/enemy.h"
+#include "level/tile_code.h"
+
+namespace level {
+
+constexpr int kCellSize = 40;     // pixels per cell, both ways
+constexpr int kGridSize = 101;    // rows and columns 0..100
+constexpr int kMaxSide = 99;      // playable rows and columns; the frame takes row/column 0 and side + 1
+constexpr int kMaxEnemies = 100;  // EnemyTurn has room for 100, so a level holds at most 100 enemies
+constexpr int kEnemySlots = 1000;
+
+// Draw layers; a cell with any other layer is neither drawn nor animated.
+enum : std::int32_t { LayerBelow = 100, LayerMiddle = 101, LayerAbove = 102 };
+
+struct LevelCell {
+    std::int32_t Code = 0;
+    std::uint32_t Spare = 0;  // kept from the level file, never read
+    std::int32_t Layer = LayerBelow;
+    std::int32_t PatternBase = 0;  // added to the animation frame to choose the pattern
+    double Phase = 0;              // animation phase in frames; also the clock of timed codes
+    std::int32_t ShiftX = 0;       // pixels subtracted from the cell's x when drawn
+    std::int32_t ShiftY = 0;
+};
+
+// A cell position: row and column of the grid.
+struct CellPos {
+    std::int32_t Row = 0;
+    std::int32_t Col = 0;
+    friend bool operator==(const CellPos&, const CellPos&) = default;
+};
+
+// The cell that holds a world position in pixels: (trunc(y) div 40, trunc(x) div 40).
+constexpr CellPos CellOfPoint(double x, double y) {
+    return CellPos{static_cast<std::int32_t>(y) / kCellSize, static_cast<std::int32_t>(x) / kCellSize};
+}
+
+class tlevel {
+public:
+    std::string TileSetName;  // the tile-set archive, a plain file name beside the program
+    std::string Title;
+    std::int32_t StartX = 0;  // the player's starting centre in world pixels
+    std::int32_t StartY = 0;
+    std::int32_t HeaderValue = 0;
+    std::int32_t Width = 0;   // playable columns 1..Width
+    std::int32_t Height = 0;  // playable rows 1..Height
+    std::array<std::array<LevelCell, kGridSize>, kGridSize> Grid{};  // [row][column]
+    std::int32_t InfotronQuota = 0;  // 0: every infotron of the level
+    std::int32_t EnemyCount = 0;
+    kit::OneBased<Enemy, kEnemySlots> Enemies;
+    kit::OneBased<std::int32_t, kMaxEnemies> EnemyTurn;
+
+    // Rows and columns 0..100.
+    LevelCell& CellAt(int row, int col) { return Grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; }
+    const LevelCell& CellAt(int row, int col) const {
+        return Grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    }
+};
+
+}  // namespace level

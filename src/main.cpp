@@ -1,0 +1,80 @@
+// Brambulon: the program body.
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/headless_driver.h"
+#include "app/main_form.h"
+#include "kit/clock.h"
+#include "kit/display.h"
+#include "kit/program_folder.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: brambulon [--windowed] [--data DIR]\n"
+    "       brambulon --headless --script FILE [--data DIR]\n"
+    "  --windowed      start in a 640 x 480 window instead of full screen (Alt+Enter switches)\n"
+    "  --data DIR      read and write every data file in DIR instead of the program's folder\n"
+    "  --headless      run with no window and no sound, driven by the input script FILE\n";
+
+struct Options {
+    bool headless = false;
+    bool windowed = false;
+    std::string script;
+    std::string data_dir;
+};
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        if (arg == "--headless") o.headless = true;
+        else if (arg == "--windowed") o.windowed = true;
+        else if (arg == "--script") { if (!value(o.script)) return false; }
+        else if (arg == "--data") { if (!value(o.data_dir)) return false; }
+        else return false;
+    }
+    return !o.headless || !o.script.empty();
+}
+
+int RunWindowed(const Options& o, const std::string& program_dir) {
+    std::string error;
+    std::unique_ptr<kit::Display> display = kit::OpenWindowDisplay(app::kApplicationTitle, !o.windowed, &error);
+    if (!display) {
+        std::fprintf(stderr, "brambulon: %s\n", error.c_str());
+        return 1;
+    }
+    kit::RealClock clock;
+    auto form = std::make_unique<app::TMainForm>(*display, clock, program_dir, false);
+    form->FormCreate();
+    if (form->Closed()) return 1;
+    form->ShowWindow();
+    while (!form->Closed()) {
+        kit::WindowEvent event;
+        while (!form->Closed() && display->PollEvent(event)) form->HandleEvent(event);
+        if (form->Closed()) break;
+        // With the timer off, or a frame that could not be drawn, wait instead of spinning.
+        if (!form->Idle()) display->WaitEvent(10);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return 1;
+    }
+    std::string program_dir = options.data_dir.empty() ? kit::ProgramFolder() : options.data_dir;
+    if (!program_dir.empty() && program_dir.back() != '/') program_dir += '/';
+    if (options.headless) return app::RunHeadless(options.script, program_dir);
+    return RunWindowed(options, program_dir);
+}

@@ -1,0 +1,27 @@
+// The narrow way side effects leave the rules and screens: sounds, messages, music and screen switches.
+// The main window implements it; tests use a recording stand-in.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace state {
+
+class GameServices {
+public:
+    virtual ~GameServices() = default;
+    // Plays a sound effect by name when sounds are on.
+    virtual void PlaySound(std::string_view name) = 0;
+    virtual void StopSound(std::string_view name) = 0;
+    // Asks for on-screen message n (1..100).
+    virtual void ShowMessage(std::int32_t n) = 0;
+    // Whether message n has been asked for since the last front-end reset.
+    virtual bool MessageShown(std::int32_t n) const = 0;
+    // Starts song s (0: a random one); false when the music device failed.
+    virtual bool StartMusic(std::int32_t s) = 0;
+    virtual void StopMusic() = 0;
+    // Takes effect from the next frame.
+    virtual void SwitchScreen(std::uint8_t code) = 0;
+};
+
+}  // namespace state

@@ -1,0 +1,46 @@
+#include "kit/frame_timer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FrameTimer, DisabledTimerDoesNotTickAndEnablingRestartsItsClock) {
+    kit::VirtualClock clock(500);
+    kit::FrameTimer timer(clock);
+    EXPECT_EQ(timer.Tick(), 0);
+    clock.Advance(1000);
+    timer.SetEnabled(true);
+    clock.Advance(17);
+    EXPECT_EQ(timer.Tick(), 17);
+    // Enabling again while on changes nothing; off and on restarts.
+    clock.Advance(10);
+    timer.SetEnabled(true);
+    clock.Advance(10);
+    EXPECT_EQ(timer.Tick(), 20);
+    clock.Advance(50);
+    timer.SetEnabled(false);
+    timer.SetEnabled(true);
+    clock.Advance(3);
+    EXPECT_EQ(timer.Tick(), 3);
+    EXPECT_EQ(timer.Tick(), 1);  // the same millisecond still counts 1
+}
+
+TEST(FrameTimer, FrameRateIsCountedOverEachSecondOrMore) {
+    kit::VirtualClock clock;
+    kit::FrameTimer timer(clock);
+    timer.SetEnabled(true);
+    EXPECT_EQ(timer.FrameRate(), 0);
+    for (int i = 0; i < 60; ++i) {
+        clock.Advance(i == 59 ? 1000 - 59 * 16 : 16);
+        timer.Tick();
+    }
+    EXPECT_EQ(timer.FrameRate(), 60);
+    // 7 ticks over 1400 ms: round(7000 / 1400) = 5.
+    for (int i = 0; i < 7; ++i) {
+        clock.Advance(200);
+        timer.Tick();
+    }
+    EXPECT_EQ(timer.FrameRate(), 5);
+}
+
+}  // namespace
