@@ -27,6 +27,14 @@ public:
             *error = std::string("cannot open a display: ") + SDL_GetError();
             return false;
         }
+        // Without a display SDL falls back to drawing nowhere; a player would see nothing, so say so instead
+        // (unless someone asked for such a driver on purpose).
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+            *error = "cannot open a display: no display is available (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "use --headless --script FILE to run without one";
+            return false;
+        }
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
                                    kScreenHeight, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         if (!window_) {
