@@ -1,5 +1,6 @@
 // Brambulon: the program body.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,16 +15,18 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brambulon [--windowed] [--data DIR]\n"
-    "       brambulon --headless --script FILE [--data DIR]\n"
+    "       brambulon --headless --script FILE [--data DIR] [--level K]\n"
     "  --windowed      start in a 640 x 480 window instead of full screen (Alt+Enter switches)\n"
     "  --data DIR      read and write every data file in DIR instead of the program's folder\n"
-    "  --headless      run with no window and no sound, driven by the input script FILE\n";
+    "  --headless      run with no window and no sound, driven by the input script FILE\n"
+    "  --level K       with --headless: start level K of the level set right after start-up\n";
 
 struct Options {
     bool headless = false;
     bool windowed = false;
     std::string script;
     std::string data_dir;
+    int level = 0;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -38,8 +41,17 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (arg == "--windowed") o.windowed = true;
         else if (arg == "--script") { if (!value(o.script)) return false; }
         else if (arg == "--data") { if (!value(o.data_dir)) return false; }
+        else if (arg == "--level") {
+            std::string k;
+            if (!value(k)) return false;
+            char* end = nullptr;
+            const long n = std::strtol(k.c_str(), &end, 10);
+            if (k.empty() || *end != '\0' || n < 1 || n > 1000) return false;
+            o.level = static_cast<int>(n);
+        }
         else return false;
     }
+    if (o.level != 0 && !o.headless) return false;
     return !o.headless || !o.script.empty();
 }
 
@@ -75,6 +87,6 @@ int main(int argc, char** argv) {
     }
     std::string program_dir = options.data_dir.empty() ? kit::ProgramFolder() : options.data_dir;
     if (!program_dir.empty() && program_dir.back() != '/') program_dir += '/';
-    if (options.headless) return app::RunHeadless(options.script, program_dir);
+    if (options.headless) return app::RunHeadless(options.script, program_dir, options.level);
     return RunWindowed(options, program_dir);
 }

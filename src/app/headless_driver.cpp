@@ -88,12 +88,17 @@ std::string Latin1Of(const std::string& utf8) {
 
 class Driver {
 public:
-    Driver(std::string script_path, const std::string& program_dir, std::uint64_t seed)
-        : script_path_(std::move(script_path)), clock_(seed), form_(display_, clock_, program_dir, true) {}
+    Driver(std::string script_path, const std::string& program_dir, std::uint64_t seed, std::int32_t start_level)
+        : script_path_(std::move(script_path)), start_level_(start_level), clock_(seed),
+          form_(display_, clock_, program_dir, true) {}
 
     int Run(const std::vector<Line>& lines, std::size_t first) {
         form_.FormCreate();
         form_.ShowWindow();
+        if (start_level_ > 0 && !form_.Closed()) {
+            form_.Roster.CurrentLevel = start_level_;
+            form_.SwitchScreen(scrLevelStart);
+        }
         for (std::size_t i = first; i < lines.size(); ++i) {
             if (!Execute(lines[i])) return 1;
         }
@@ -278,6 +283,7 @@ private:
     }
 
     std::string script_path_;
+    std::int32_t start_level_;
     kit::VirtualClock clock_;
     kit::HeadlessDisplay display_;
     TMainForm form_;
@@ -285,7 +291,7 @@ private:
 
 }  // namespace
 
-int RunHeadless(const std::string& script_path, const std::string& program_dir) {
+int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level) {
     std::ifstream in(script_path);
     if (!in) {
         std::fprintf(stderr, "brambulon: cannot read the script %s\n", script_path.c_str());
@@ -304,7 +310,7 @@ int RunHeadless(const std::string& script_path, const std::string& program_dir) 
         seed = static_cast<std::uint64_t>(*v);
         ++first;
     }
-    auto driver = std::make_unique<Driver>(script_path, program_dir, seed);
+    auto driver = std::make_unique<Driver>(script_path, program_dir, seed, start_level);
     return driver->Run(lines, first);
 }
 

@@ -1,12 +1,15 @@
 // Runs the whole program with no window and no audio device, fed by an input script (one command a line).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace app {
 
 // Returns the program's exit status: 0, or 1 after printing a clear message on standard error (unreadable
 // script, unknown command, failed expect or wait-screen, a file that cannot be written).
-int RunHeadless(const std::string& script_path, const std::string& program_dir);
+// start_level K (1 or more) starts level K of the configured set right after start-up, as the player screen
+// would: the program switches to the level-start screen with CurrentLevel K. 0 starts on the intro.
+int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level = 0);
 
 }  // namespace app

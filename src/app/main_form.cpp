@@ -1,8 +1,11 @@
 #include "app/main_form.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <exception>
 
 #include "app/screens.h"
+#include "level/level_error.h"
 
 namespace app {
 
@@ -26,17 +29,36 @@ void TMainForm::FormCreate() {
     TileAnim.Fill(Settings.Speed);
     FillMessageTexts(Msgs);
     ClearMessages(Msgs);
+    try {
+        OpenLevelSet();
+    } catch (const level::LevelError& e) {
+        // Without a readable level set the game still runs: the menus work and no level can be started.
+        kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);
+    }
     Input.Vulnerable = true;
     Input.CheatMode = false;
     Input.CharacterRequest = false;
     Input.HelpRequest = false;
     ResetFrontEnd();
     CurrentSong = -1;
+    if (Settings.SoundsEnabled && !OpenSoundDevice()) {
+        Settings.SoundsEnabled = false;
+        ShowMessage(20);
+    }
     MusicPlaying = false;
     SwitchScreen(scrIntro);
 }
 
+void TMainForm::FailCreate(const std::string& text) {
+    // Nothing was fully read, so nothing may be written back over the player's files: the program just ends.
+    kit::ShowErrorBox(kApplicationTitle, text, headless_);
+    DXTimer.SetEnabled(false);
+    create_failed_ = true;
+    closed_ = true;
+}
+
 void TMainForm::ShowWindow() {
+    if (closed_) return;
     display_.SetCaption(kApplicationTitle);
     display_.Initialize();
     DXDrawInitialize();
@@ -101,6 +123,9 @@ void TMainForm::DXTimerActivate() { display_.SetCaption(kApplicationTitle); }
 void TMainForm::DXTimerDeactivate() { display_.SetCaption(std::string(kApplicationTitle) + " [Pause]"); }
 
 void TMainForm::DXDrawInitialize() {
+    perslist.Prepare();
+    meniulist.Prepare();
+    patratele.Prepare();
     ResetFrontEnd();
     DXTimer.SetEnabled(true);
     display_.SetCursorVisible(false);
@@ -140,7 +165,7 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
         FormKeyUp(e.key, e.mods);
         break;
     case Type::kTextChar:
-        Input.TypedChar = e.character;
+        FormKeyPress(e.character);
         break;
     case Type::kMouseMove:
         Input.MouseX = e.x;
@@ -200,6 +225,107 @@ void TMainForm::FormKeyUp(kit::Key key, kit::Modifiers mods) {
     if (key == kit::keys::kPageDown) Input.PageDownHeld = false;
 }
 
+void TMainForm::FormKeyPress(std::uint8_t c) {
+    static constexpr std::string_view kCheatCode = "lunarboxes";
+    Input.TypedChar = c;
+    // Only a lower-case "l" starts or stops cheat entry. Deliberate: L also steers right, so a player who
+    // steers with L collects his typed commands between two presses instead of running them.
+    if (c == kCheatCode[0] && !Input.NameEditing && !Input.CheatMode) Input.CheatEntry = !Input.CheatEntry;
+    if (Input.CheatEntry) {
+        Input.CheatBuffer += static_cast<char>(c);
+        if (Input.CheatBuffer.size() > kCheatCode.size())
+            Input.CheatBuffer.erase(0, Input.CheatBuffer.size() - kCheatCode.size());
+        if (Input.CheatBuffer == kCheatCode) {
+            Input.CheatMode = true;
+            ShowMessage(37);
+            Input.CheatEntry = false;
+        }
+        return;
+    }
+    if (Input.NameEditing) return;
+    const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == 'r') ShowFps = !ShowFps;
+    if (lower == 'c') Input.CharacterRequest = true;
+    if (lower == 'p') Play.Paused = !Play.Paused;
+    if (lower == 't') {
+        Settings.ShowTips = !Settings.ShowTips;
+        ShowMessage(Settings.ShowTips ? 25 : 26);
+    }
+    if (lower == 'd' && Input.CheatMode) {
+        Input.Vulnerable = !Input.Vulnerable;
+        ShowMessage(Input.Vulnerable ? 24 : 23);
+    }
+    if (lower == 'b' && Input.CheatMode) ++Play.BombsCarried;
+    if (lower == 'a') Input.AddRequest = true;
+    if (c == ';' || c == ':') Input.SemicolonPressed = true;
+    if (c == '.' || c == '>') Input.PeriodPressed = true;
+    if (lower == 'e') {
+        Input.NameActionRequest = true;
+        Input.NameAction = 1;
+    }
+    if (lower == 'd') {
+        Input.NameActionRequest = true;
+        Input.NameAction = 2;
+    }
+    if (lower == 'k') {
+        // Skips a level: the chosen player may now play one level further, up to the last of the set.
+        const int p = Roster.CurrentPlayer;
+        if (p >= 1 && p <= state::kMaxPlayers && Roster.PlayerLevel[p] < LevelSet.Count) {
+            ++Roster.PlayerLevel[p];
+            if (Roster.PlayerLevel[p] == Roster.CurrentLevel) ++Roster.CurrentLevel;
+        }
+    }
+    if (c == '-' || c == '_') ChangeSpeed(-50);
+    if (c == '+' || c == '=') ChangeSpeed(+50);
+    if (lower == 'm') ToggleMusic();
+    if (lower == 's') ToggleSounds();
+}
+
+void TMainForm::ChangeSpeed(std::int32_t delta) {
+    Settings.Speed = std::clamp(Settings.Speed + delta, state::kMinSpeed, state::kMaxSpeed);
+    TileAnim.SetSpeed(Settings.Speed);
+}
+
+void TMainForm::ToggleMusic() {
+    Settings.MusicEnabled = !Settings.MusicEnabled;
+    if (!Settings.MusicEnabled) {
+        StopMusic();
+        CurrentSong = -1;
+        ShowMessage(13);
+        return;
+    }
+    const bool in_play = CurrentScreen == scrGame || CurrentScreen == scrCharacterSelect;
+    const int level = Roster.CurrentLevel;
+    const std::int32_t song =
+        in_play && level >= 0 && level <= state::kMaxLevelSongs ? Settings.LevelSong[static_cast<std::size_t>(level)] : 1;
+    if (StartMusic(song)) ShowMessage(12);
+    else Settings.MusicEnabled = false;
+}
+
+void TMainForm::ToggleSounds() {
+    Settings.SoundsEnabled = !Settings.SoundsEnabled;
+    if (!Settings.SoundsEnabled) {
+        ShowMessage(15);
+        return;
+    }
+    if (!OpenSoundDevice()) {
+        Settings.SoundsEnabled = false;
+        ShowMessage(20);
+        return;
+    }
+    ShowMessage(14);
+}
+
+bool TMainForm::OpenSoundDevice() {
+    if (DXWaveList1.Count() > 0) return true;
+    try {
+        DXWaveList1.LoadFromFile(program_dir_ + "sounds.dxg");
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 void TMainForm::ToggleFullScreen() {
     display_.Finalize();
     DXDrawFinalize();
@@ -211,6 +337,7 @@ void TMainForm::ToggleFullScreen() {
 void TMainForm::DrawMessages() {
     int y = 10;
     for (int k = 1; k <= Msgs.MessageCount; ++k) {
+        if (GamePictures.mesajfond >= 0) perslist.Items(GamePictures.mesajfond).Draw(dxdraw, 70, y, 0);
         const int n = Msgs.MessageQueue[k];
         const std::string& text = n >= 1 && n <= kMessageTexts ? Msgs.MessageText[n] : Msgs.MessageText[1];
         Canvas.TextOut(dxdraw, 320 - Canvas.TextWidth(text, 10) / 2, y, text, 10, kit::Rgb{128, 0, 0});

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "assets/picture_list.h"
+#include "assets/wave_list.h"
 #include "app/screen_codes.h"
 #include "frontend/options_state.h"
 #include "kit/clock.h"
@@ -15,10 +17,13 @@
 #include "kit/frame_timer.h"
 #include "kit/input.h"
 #include "kit/random.h"
+#include "kit/sprite_engine.h"
 #include "kit/surface.h"
 #include "kit/text_canvas.h"
 #include "level/level.h"
+#include "level/level_set.h"
 #include "level/tile_anim.h"
+#include "render/game_pictures.h"
 #include "sim/play_state.h"
 #include "state/input_flags.h"
 #include "state/roster.h"
@@ -46,6 +51,8 @@ public:
     // The window closes (system menu, Alt+F4, or the quit screen): the timer stops and the files are written.
     void FormClose();
     bool Closed() const { return closed_; }
+    // Start-up stopped on an error (already shown); the program ends without writing any file.
+    bool CreateFailed() const { return create_failed_; }
 
     // One pass of the idle loop: a tick of the frame timer if it is on. Returns whether a frame was drawn.
     bool Idle();
@@ -66,6 +73,11 @@ public:
     bool MessageShown(std::int32_t n) const override;
     bool StartMusic(std::int32_t s) override;
     void StopMusic() override;
+
+    // Reads the level-set index named by the settings; called once at start-up.
+    void OpenLevelSet();
+    // Reads level k (1..level count) of the set into Level and prepares it for play.
+    void loadlevel(std::int32_t k);
 
     // Returns all transient front-end state (and the transient game flags) to their start values.
     void ResetFrontEnd();
@@ -92,7 +104,20 @@ public:
     state::Roster Roster;
     state::InputFlags Input;
     Messages Msgs;
+    assets::PictureList perslist;   // the game's pictures ("brambulon.dxg")
+    assets::PictureList meniulist;  // the menus' pictures ("meniu.dxg")
+    assets::PictureList patratele;  // the tile set of the level being played: item k is tile code k
+    assets::WaveList DXWaveList1;   // the sound effects ("sounds.dxg")
+
+    render::GamePictures GamePictures;  // the play field's pictures, found in perslist at start-up
+    kit::TDXSpriteEngine DXSpriteEngine;
+    kit::TImageSprite PlayerSprite;
+
     level::tlevel Level;
+    level::Tlevels LevelSet;
+    kit::OneBased<std::string, level::kMaxLevels> LevelName;
+    std::string LevelsFilePath;
+    std::string LoadedTileSet;  // the tile-set archive now in patratele
     level::TileAnimTable TileAnim;
     sim::PlayState Play;
     frontend::OptionsState Options;
@@ -107,14 +132,22 @@ public:
 private:
     void FormKeyDown(kit::Key key, kit::Modifiers mods);
     void FormKeyUp(kit::Key key, kit::Modifiers mods);
+    void FormKeyPress(std::uint8_t c);
+    void ToggleMusic();
+    void ToggleSounds();
+    void ChangeSpeed(std::int32_t delta);
+    // Opens the sound device and reads "sounds.dxg" if the list is still empty; false on any failure.
+    bool OpenSoundDevice();
     void ToggleFullScreen();
     void DrawMessages();
+    void FailCreate(const std::string& text);
 
     kit::Display& display_;
     const kit::Clock& clock_;
     std::string program_dir_;
     bool headless_;
     bool closed_ = false;
+    bool create_failed_ = false;
 };
 
 }  // namespace app

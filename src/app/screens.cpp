@@ -1,6 +1,10 @@
 #include "app/screens.h"
 
 #include "kit/color.h"
+#include "level/viewport.h"
+#include "render/play_field.h"
+#include "kit/display.h"
+#include "level/level_error.h"
 
 namespace app {
 
@@ -21,6 +25,15 @@ void MainMenuRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {20, 30,
 void PlayerSelectRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {20, 80, 60}); }
 
 void LevelStartRoutine(TMainForm& form, std::int32_t) {
+    try {
+        form.loadlevel(form.Roster.CurrentLevel);
+    } catch (const level::LevelError& e) {
+        // A level that cannot start is reported, and the player is back where he chooses a level.
+        kit::ShowErrorBox(kApplicationTitle, e.what(), form.Headless());
+        form.ResetFrontEnd();
+        form.SwitchScreen(scrPlayerSelect);
+        return;
+    }
     form.Play.Paused = false;
     form.SwitchScreen(scrGame);
 }
@@ -28,7 +41,19 @@ void LevelStartRoutine(TMainForm& form, std::int32_t) {
 void InfoPagesRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {90, 70, 20}); }
 void CreditsRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {80, 20, 80}); }
 void QuitRoutine(TMainForm& form, std::int32_t) { form.FormClose(); }
-void GameRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {0, 0, 0}); }
+// Until the rules of play run here, the game screen shows the level as it stands, the player at his start.
+void GameRoutine(TMainForm& form, std::int32_t lag) {
+    const sim::PlayState& p = form.Play;
+    form.DXSpriteEngine.EX = level::ViewportX(form.Level.Width, p.MurphyX);
+    form.DXSpriteEngine.EY = level::ViewportY(form.Level.Height, p.MurphyY);
+    form.PlayerSprite.X = p.MurphyX - 20;
+    form.PlayerSprite.Y = p.MurphyY - 20;
+    form.PlayerSprite.Image = form.perslist.IndexOf(form.Settings.Character == 1 ? "ball" : "eddie");
+    render::DrawPlayField(form.dxdraw,
+                          render::PlayField{form.Level, form.TileAnim, form.Play, form.patratele, form.perslist,
+                                            form.GamePictures, form.DXSpriteEngine},
+                          lag);
+}
 void LevelEndRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {90, 20, 20}); }
 void CharacterSelectRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {20, 90, 90}); }
 void TerminalRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {40, 40, 40}); }

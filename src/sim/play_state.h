@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "kit/one_based.h"
+#include "sim/records.h"
+
 namespace sim {
 
 // How a level counts as ended.
@@ -24,8 +27,11 @@ struct PlayState {
     bool Exiting = false;
     bool Dying = false;
     bool Aborting = false;
+    kit::OneBased<MovingObject, kMaxMovingObjects> MovingObjects;
     std::int32_t MovingCount = 0;
+    kit::OneBased<Explosion, kMaxExplosions> Explosions;
     std::int32_t ExplosionCount = 0;
+    kit::OneBased<TickingBomb, kMaxBombs> Bombs;
     std::int32_t BombCount = 0;
 };
 

@@ -12,7 +12,7 @@ namespace testing_support {
 struct FormFixture {
     kit::VirtualClock clock{1000};
     kit::HeadlessDisplay display;
-    std::unique_ptr<app::TMainForm> form = std::make_unique<app::TMainForm>(display, clock, "./", true);
+    std::unique_ptr<app::TMainForm> form = std::make_unique<app::TMainForm>(display, clock, BRAMBULON_BIN_DIR "/", true);
 
     FormFixture() {
         form->FormCreate();

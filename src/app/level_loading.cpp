@@ -1,0 +1,42 @@
+// Opening the level set at start-up and starting a level: the main window's glue over the level code.
+#include "app/main_form.h"
+#include "app/screens.h"
+#include "level/level_error.h"
+#include "level/level_set_reader.h"
+#include "level/level_start.h"
+
+namespace app {
+
+void TMainForm::OpenLevelSet() {
+    const std::string& file = Settings.LevelsFileName;
+    if (!level::IsPlainFileName(file))
+        throw level::LevelError(file, 0, "is not a plain file name in the program's folder");
+    LevelsFilePath = ProgramDir() + file;
+    level::ReadLevelIndex(level::ReadLevelSetFile(LevelsFilePath, file), file, LevelSet, LevelName);
+}
+
+void TMainForm::loadlevel(std::int32_t k) {
+    // Everything random in the level follows from this seed; headless runs use a virtual clock.
+    Random.Seed(clock_.NowMs());
+    // Should anything below fail, no screen routine runs until the caller has dealt with it.
+    ScreenRoutine = EmptyRoutine;
+    const std::string& file = Settings.LevelsFileName;
+    level::ReadLevel(level::ReadLevelSetFile(LevelsFilePath, file), file, LevelSet, k, Level);
+    Play.MurphyIntX = Level.StartX;
+    Play.MurphyIntY = Level.StartY;
+    Play.MurphyX = Level.StartX;
+    Play.MurphyY = Level.StartY;
+    Play.MovingCount = 0;
+    level::SwitchTileSet(patratele, LoadedTileSet, ProgramDir(), Level, file, k);
+    Play.InfotronsNeeded = 0;
+    Play.LevelResult = sim::ResultKilled;
+    Play.InfotronsNeeded = level::PrepareCells(Level, TileAnim, Random, patratele, file, k);
+    Play.Lives = 3;
+    Play.PlayTime = 0;
+    Play.InfotronsTaken = 0;
+    Play.BombsCarried = 0;
+    Play.ExplosionCount = 0;
+    Play.BombCount = 0;
+}
+
+}  // namespace app

@@ -1,0 +1,192 @@
+#include "level/level_set_reader.h"
+
+#include <array>
+#include <fstream>
+
+#include "assets/byte_cursor.h"
+#include "level/level_error.h"
+#include "level/level_start.h"
+
+namespace level {
+
+namespace {
+
+// A byte cursor that names the file, the level and the field when the bytes run out.
+class FieldReader {
+public:
+    FieldReader(std::span<const std::uint8_t> bytes, const std::string& file_name, std::int32_t level)
+        : cursor_(bytes), file_(file_name), level_(level) {}
+
+    [[noreturn]] void Fail(const std::string& detail) const { throw LevelError(file_, level_, detail); }
+
+    std::int32_t Int(const char* field) {
+        Need(4, field);
+        return cursor_.I32();
+    }
+    std::string ShortString(const char* field) {
+        Need(1, field);
+        const std::size_t length = cursor_.U8();
+        Need(length, field);
+        return std::string(cursor_.Chars(length));
+    }
+    std::span<const std::uint8_t> Bytes(std::size_t count, const char* field) {
+        Need(count, field);
+        return cursor_.Bytes(count);
+    }
+    // Offsets come from the file as signed integers; both ends are checked here.
+    void SeekTo(std::int32_t offset) {
+        if (offset < 0) Fail("its record offset " + std::to_string(offset) + " lies before the start of the file");
+        if (static_cast<std::size_t>(offset) >= cursor_.Size())
+            Fail("its record offset " + std::to_string(offset) + " lies past the end of the file (" +
+                 std::to_string(cursor_.Size()) + " bytes)");
+        cursor_.Seek(static_cast<std::size_t>(offset));
+    }
+    std::size_t Position() const { return cursor_.Position(); }
+
+private:
+    void Need(std::size_t count, const char* field) const {
+        if (count > cursor_.Remaining())
+            Fail(std::string("the file ends inside ") + field + " (" + std::to_string(count) + " bytes needed at offset " +
+                 std::to_string(cursor_.Position()) + ", " + std::to_string(cursor_.Remaining()) + " left)");
+    }
+
+    assets::ByteCursor cursor_;
+    const std::string& file_;
+    std::int32_t level_;
+};
+
+std::int32_t Le32(const std::uint8_t* p) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+                                     (static_cast<std::uint32_t>(p[2]) << 16) |
+                                     (static_cast<std::uint32_t>(p[3]) << 24));
+}
+
+void CheckSide(const FieldReader& in, const char* what, std::int32_t value) {
+    if (value < 0) in.Fail(std::string(what) + " " + std::to_string(value) + " is negative");
+    if (value > kMaxSide)
+        in.Fail(std::string(what) + " " + std::to_string(value) + " is more than " + std::to_string(kMaxSide));
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+StoredCell LevelRecord::Cell(int row, int col) const {
+    const std::size_t index = static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(Width) +
+                              static_cast<std::size_t>(col - 1);
+    const std::uint8_t* p = Cells.data() + index * kCellBytes;
+    return StoredCell{Le32(p), static_cast<std::uint32_t>(Le32(p + 4)), Le32(p + 8), Le32(p + 12)};
+}
+
+std::vector<std::uint8_t> ReadLevelSetFile(const std::string& path, const std::string& file_name) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) throw LevelError(file_name, 0, "cannot be opened (" + path + ")");
+    const std::streamoff size = in.tellg();
+    if (size < 0) throw LevelError(file_name, 0, "cannot be read (" + path + ")");
+    if (static_cast<std::size_t>(size) > kMaxLevelSetBytes)
+        throw LevelError(file_name, 0,
+                         "is " + std::to_string(size) + " bytes; a level set is at most " +
+                             std::to_string(kMaxLevelSetBytes) + " bytes");
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw LevelError(file_name, 0, "cannot be read (" + path + ")");
+    return bytes;
+}
+
+void ReadLevelIndex(std::span<const std::uint8_t> bytes, const std::string& file_name, Tlevels& set,
+                    LevelNames& names) {
+    FieldReader in(bytes, file_name, 0);
+    Tlevels read;
+    read.Reserved = in.Int("the header's reserved integer");
+    read.Title = in.ShortString("the set title");
+    read.Count = in.Int("the level count");
+    if (read.Count < 0) in.Fail("level count " + std::to_string(read.Count) + " is negative");
+    if (read.Count > kMaxLevels)
+        in.Fail("holds " + std::to_string(read.Count) + " levels; a level set holds at most " +
+                std::to_string(kMaxLevels));
+    for (int k = 1; k <= kOffsetEntries; ++k) read.Offsets[k] = in.Int("the level offset table");
+
+    std::array<std::string, kMaxLevels> read_names;
+    for (std::int32_t k = 1; k <= read.Count; ++k) {
+        FieldReader record(bytes, file_name, k);
+        record.SeekTo(read.Offsets[k]);
+        record.ShortString("the tile-set name");
+        read_names[static_cast<std::size_t>(k - 1)] = record.ShortString("the level name");
+    }
+
+    set = std::move(read);
+    for (std::int32_t k = 1; k <= set.Count; ++k) names[k] = std::move(read_names[static_cast<std::size_t>(k - 1)]);
+}
+
+LevelRecord ParseLevelRecord(std::span<const std::uint8_t> bytes, const std::string& file_name, const Tlevels& set,
+                             std::int32_t k) {
+    if (k < 1 || k > set.Count)
+        throw LevelError(file_name, 0,
+                         "there is no level " + std::to_string(k) + "; the set holds " + std::to_string(set.Count));
+    FieldReader in(bytes, file_name, k);
+    in.SeekTo(set.Offsets[k]);
+    LevelRecord r;
+    r.Offset = in.Position();
+    r.TileSetName = in.ShortString("the tile-set name");
+    if (!r.TileSetName.empty() && !IsPlainFileName(r.TileSetName))
+        in.Fail("tile-set name " + Quoted(r.TileSetName) + " is not a plain file name");
+    r.Title = in.ShortString("the level name");
+    r.StartX = in.Int("the start x");
+    r.StartY = in.Int("the start y");
+    r.HeaderValue = in.Int("the reserved integer");
+    r.Width = in.Int("the width");
+    CheckSide(in, "width", r.Width);
+    r.Height = in.Int("the height");
+    CheckSide(in, "height", r.Height);
+    const std::size_t cell_count = static_cast<std::size_t>(r.Width) * static_cast<std::size_t>(r.Height);
+    r.Cells = in.Bytes(cell_count * kCellBytes, "the cells");
+    r.InfotronQuota = in.Int("the infotrons needed");
+    r.End = in.Position();
+
+    int markers = 0;
+    for (std::size_t i = 0; i < cell_count; ++i) {
+        const std::int32_t code = Le32(r.Cells.data() + i * kCellBytes);
+        if (code == EnemyStartA || code == EnemyStartB) ++markers;
+    }
+    if (markers > kMaxEnemies)
+        in.Fail("holds " + std::to_string(markers) + " enemy markers; a level holds at most " +
+                std::to_string(kMaxEnemies));
+    return r;
+}
+
+void ReadLevel(std::span<const std::uint8_t> bytes, const std::string& file_name, const Tlevels& set, std::int32_t k,
+               tlevel& level) {
+    const LevelRecord r = ParseLevelRecord(bytes, file_name, set, k);
+    ResetGrid(level);
+    level.TileSetName = r.TileSetName;
+    level.Title = r.Title;
+    level.StartX = r.StartX;
+    level.StartY = r.StartY;
+    level.HeaderValue = r.HeaderValue;
+    level.Width = r.Width;
+    level.Height = r.Height;
+    for (int i = 1; i <= r.Height; ++i) {
+        for (int j = 1; j <= r.Width; ++j) {
+            const StoredCell stored = r.Cell(i, j);
+            LevelCell& cell = level.CellAt(i, j);
+            cell.Code = stored.Code;
+            cell.Spare = stored.Spare;
+            cell.Layer = stored.Layer;
+            cell.PatternBase = stored.PatternBase;
+        }
+    }
+    level.InfotronQuota = r.InfotronQuota;
+    BuildFrame(level);
+    PlaceEnemies(level);
+}
+
+bool IsPlainFileName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':') return false;
+    }
+    return true;
+}
+
+}  // namespace level

@@ -1,0 +1,146 @@
+#include "render/play_field.h"
+
+#include "level/viewport.h"
+
+namespace render {
+
+namespace {
+
+void DrawItem(kit::Surface& s, const assets::PictureList& list, int index, int x, int y, int pattern) {
+    if (index < 0 || index >= list.Count()) return;
+    list.Items(index).Draw(s, x, y, pattern);
+}
+
+int WidthOf(const assets::PictureList& list, int index) {
+    if (index < 0 || index >= list.Count()) return 0;
+    return list.Items(index).PatternWidth();
+}
+
+// Draws a digit picture at x and returns the x right after it.
+int Digit(kit::Surface& s, const assets::PictureList& perslist, int x, int y, std::int32_t digit) {
+    const int item = GamePictures::kDigit0 + digit;
+    DrawItem(s, perslist, item, x, y, 0);
+    return x + WidthOf(perslist, item);
+}
+
+// Positive remainder, so that a negative counter still picks a digit picture.
+std::int32_t DigitOf(std::int32_t v) { return ((v % 10) + 10) % 10; }
+
+void CellPass(kit::Surface& s, const PlayField& f, std::int32_t layer, int first, int last_row, int last_col,
+              int cx, int cy, std::int32_t ms) {
+    level::tlevel& lv = f.Level;
+    const int tiles = f.patratele.Count();
+    for (int i = first; i <= last_row; ++i) {
+        for (int j = first; j <= last_col; ++j) {
+            level::LevelCell& cell = lv.CellAt(i, j);
+            if (cell.Layer != layer) continue;
+            const level::TileAnimEntry anim = f.TileAnim.Of(cell.Code);
+            if (anim.FrameCount > 0) {
+                cell.Phase += anim.Rate / 1000.0 * ms;
+                if (cell.Phase > anim.FrameCount) {
+                    if (cell.Code >= level::EatingCircuitA) {
+                        cell.Code = level::Empty;
+                        cell.Phase = 0;
+                    } else {
+                        cell.Phase -= anim.FrameCount;
+                    }
+                }
+            }
+            if (cell.Code < 0 || cell.Code >= tiles) continue;
+            f.patratele.Items(cell.Code).Draw(s, cx + 40 * j - cell.ShiftX, cy + 40 * i - cell.ShiftY,
+                                              static_cast<int>(cell.Phase) + cell.PatternBase);
+        }
+    }
+}
+
+}  // namespace
+
+int DrawCounter(kit::Surface& s, const assets::PictureList& perslist, int x, int y, std::int32_t value) {
+    if (value >= 100) x = Digit(s, perslist, x, y, DigitOf(value / 100));
+    x = Digit(s, perslist, x, y, DigitOf(value / 10));
+    return Digit(s, perslist, x, y, DigitOf(value));
+}
+
+void DrawSprites(kit::Surface& s, const kit::TDXSpriteEngine& sprites, const assets::PictureList& pictures) {
+    for (int k = 0; k < sprites.Count(); ++k) {
+        const kit::TImageSprite& sp = sprites.Sprite(k);
+        if (!sp.Visible || sp.Image < 0 || sp.Image >= pictures.Count()) continue;
+        const assets::PictureItem& item = pictures.Items(sp.Image);
+        const int x = static_cast<int>(sp.X + sprites.EX) + (sp.Width - item.PatternWidth()) / 2;
+        const int y = static_cast<int>(sp.Y + sprites.EY) + (sp.Height - item.PatternHeight()) / 2;
+        item.Draw(s, x, y, static_cast<int>(sp.AnimPos));
+    }
+}
+
+void DrawPlayField(kit::Surface& s, const PlayField& f, std::int32_t ms) {
+    const level::tlevel& lv = f.Level;
+    const sim::PlayState& p = f.Play;
+    const int W = lv.Width, H = lv.Height;
+    const int cx = level::ViewportX(W, p.MurphyIntX), cy = level::ViewportY(H, p.MurphyIntY);
+    const int ex = static_cast<int>(f.sprites.EX), ey = static_cast<int>(f.sprites.EY);
+
+    DrawItem(s, f.patratele, 0, 0, 0, 0);
+    for (int k = 1; k <= p.MovingCount; ++k) {
+        const sim::MovingObject& m = p.MovingObjects[k];
+        const int pattern = m.FrameCount > 0 ? static_cast<int>(m.FramePhase) % m.FrameCount : 0;
+        DrawItem(s, f.patratele, m.Picture, static_cast<int>(m.X) + ex, static_cast<int>(m.Y) + ey, pattern);
+    }
+    for (int k = 1; k <= lv.EnemyCount; ++k) {
+        const level::Enemy& e = lv.Enemies[k];
+        DrawItem(s, f.patratele, e.Picture, static_cast<int>(e.X) + ex, static_cast<int>(e.Y) + ey, e.Frame);
+    }
+    for (int k = 1; k <= p.BombCount; ++k) {
+        const sim::TickingBomb& b = p.Bombs[k];
+        DrawItem(s, f.patratele, level::BombItem, ex + 40 * b.Col, ey + 40 * b.Row, 0);
+    }
+    // Fillers cover the screen around a level smaller than it.
+    if (H < 10)
+        for (int k = 0; k <= 3; ++k) {
+            DrawItem(s, f.perslist, f.pictures.fondlm, 160 * k, 40 - 20 * H, 0);
+            DrawItem(s, f.perslist, f.pictures.fondlm, 160 * k, 280 + 20 * H, 0);
+        }
+    if (W < 14)
+        for (int k = 0; k <= 2; ++k) {
+            DrawItem(s, f.perslist, f.pictures.fondlm, 120 - 20 * W, 160 * k, 0);
+            DrawItem(s, f.perslist, f.pictures.fondlm, 360 + 20 * W, 160 * k, 0);
+        }
+
+    // The frame is drawn only in the first pass; the player stands between the middle and the upper layer.
+    CellPass(s, f, level::LayerBelow, 0, H + 1, W + 1, cx, cy, ms);
+    CellPass(s, f, level::LayerMiddle, 1, H, W, cx, cy, ms);
+    DrawSprites(s, f.sprites, f.perslist);
+    CellPass(s, f, level::LayerAbove, 1, H, W, cx, cy, ms);
+
+    for (int k = 1; k <= p.ExplosionCount; ++k) {
+        const sim::Explosion& e = p.Explosions[k];
+        DrawItem(s, f.perslist, f.pictures.explozie, cx + e.DrawX, cy + e.DrawY, static_cast<int>(e.Phase));
+    }
+    DrawItem(s, f.perslist, f.pictures.status, 0, 401, 0);
+    if (p.Paused) DrawItem(s, f.perslist, f.pictures.pause, 258, 216, 0);
+
+    DrawItem(s, f.perslist, GamePictures::kBombIcon, 20, 442, 0);
+    const int tens = DigitOf(p.BombsCarried / 10);
+    Digit(s, f.perslist, Digit(s, f.perslist, 55, 441, tens), 441, DigitOf(p.BombsCarried));
+
+    DrawItem(s, f.perslist, GamePictures::kInfotronIcon, 500, 420, 0);
+    int x = DrawCounter(s, f.perslist, 540, 419, p.InfotronsTaken);
+    DrawItem(s, f.perslist, GamePictures::kSeparator, x, 419, 0);
+    x += WidthOf(f.perslist, GamePictures::kSeparator);
+    DrawCounter(s, f.perslist, x, 419, p.InfotronsNeeded);
+
+    DrawItem(s, f.perslist, GamePictures::kTimeIcon, 505, 450, 0);
+    const auto seconds = static_cast<std::int64_t>(p.PlayTime / 1000);
+    const auto minutes = static_cast<std::int32_t>(seconds / 60 % 100);
+    x = Digit(s, f.perslist, 540, 449, DigitOf(minutes / 10));
+    x = Digit(s, f.perslist, x, 449, DigitOf(minutes));
+    DrawItem(s, f.perslist, GamePictures::kColon, x, 447, 0);
+    x += WidthOf(f.perslist, GamePictures::kColon);
+    const auto secs = static_cast<std::int32_t>(seconds % 60);
+    x = Digit(s, f.perslist, x, 449, secs / 10);
+    Digit(s, f.perslist, x, 449, secs % 10);
+
+    const int life_step = WidthOf(f.perslist, GamePictures::kLife) + 5;
+    for (int k = 0; k < p.Lives; ++k) DrawItem(s, f.perslist, GamePictures::kLife, 175 + k * life_step, 454, 0);
+}
+
+}  // namespace render

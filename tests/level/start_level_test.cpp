@@ -1,0 +1,46 @@
+// The program started headless with --level: the standard set's level as the first frame leaves it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StartLevelOption, StartsTheLevelAndTheDumpShowsIt) {
+    const fs::path bin = BRAMBULON_BIN_DIR;
+    if (!fs::exists(bin / "brambulon") || !fs::exists(bin / "Brambulon.lev") || !fs::exists(bin / "computer.dxg"))
+        GTEST_SKIP() << "the program and its data are not built";
+    const fs::path scratch = fs::temp_directory_path() / ("brambulon-start-level-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    for (const auto& entry : fs::directory_iterator(bin)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext == ".dxg" || ext == ".lev" || ext == ".cfg") fs::copy_file(entry.path(), scratch / entry.path().filename());
+    }
+    const std::string script = std::string(BRAMBULON_SOURCE_DIR) + "/tests/level/start_level.script";
+    const std::string command = "cd '" + scratch.string() + "' && '" + (bin / "brambulon").string() +
+                                "' --headless --script '" + script + "' --data '" + scratch.string() + "' --level 6";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+
+    std::ifstream in(scratch / "level.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string dump = text.str();
+    // Four enemies of the first kind in reading order, standing.
+    EXPECT_NE(dump.find("\"Enemies\": [{\"X\": 120, \"Y\": 120, \"Col\": 3, \"Row\": 3, \"Kind\": 1, \"MoveDir\": 0}, "
+                        "{\"X\": 280, \"Y\": 240, \"Col\": 7, \"Row\": 6, \"Kind\": 1, \"MoveDir\": 0}, "
+                        "{\"X\": 120, \"Y\": 360, \"Col\": 3, \"Row\": 9, \"Kind\": 1, \"MoveDir\": 0}, "
+                        "{\"X\": 440, \"Y\": 360, \"Col\": 11, \"Row\": 9, \"Kind\": 1, \"MoveDir\": 0}]"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("\"Grid\": [\n  [1,3,3,3,3,3,3,3,3,3,3,3,3,3,3,2],\n  [4,15,16,16,16,16,16,20,"), std::string::npos)
+        << dump;
+    fs::remove_all(scratch);
+}
+
+}  // namespace

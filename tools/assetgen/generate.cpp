@@ -1,0 +1,92 @@
+#include "generate.h"
+
+#include <fstream>
+#include <thread>
+
+#include "config_file.h"
+#include "game_pictures.h"
+#include "menu_pictures.h"
+#include "synth.h"
+#include "tiles.h"
+
+namespace assetgen {
+
+GameData MakeGameData() {
+    GameData data;
+    // The songs take the longest and share nothing with the pictures: make them alongside.
+    std::thread music([&data] { data.songs = MakeSongs(); });
+    data.effects = MakeEffects();
+    data.game = MakeGamePictures();
+    data.tile_sets.push_back({ComputerTheme().archive, MakeTileSet(ComputerTheme())});
+    data.tile_sets.push_back({ReactorTheme().archive, MakeTileSet(ReactorTheme())});
+    data.menu = MakeMenuPictures(data.tile_sets.front().tiles, data.game);
+    music.join();
+    std::vector<std::string> song_files;
+    for (const Song& song : data.songs) song_files.push_back(song.file_name);
+    data.configuration = DefaultConfiguration(song_files);
+    return data;
+}
+
+std::vector<assets::PictureSpec> ToPictureSpecs(const std::vector<Picture>& pictures) {
+    std::vector<assets::PictureSpec> specs;
+    specs.reserve(pictures.size());
+    for (const Picture& picture : pictures) {
+        assets::PictureSpec spec;
+        spec.name = picture.name;
+        spec.pattern_width = picture.pattern_width;
+        spec.pattern_height = picture.pattern_height;
+        spec.transparent = picture.transparent;
+        // Opaque pictures say so; keyed ones name their key (magenta reads the same as 0x00BBGGRR).
+        spec.transparent_color = picture.transparent ? kKeyRgb : 0;
+        spec.dib = assets::EncodeDib24(picture.width, picture.height, picture.rgb);
+        specs.push_back(std::move(spec));
+    }
+    return specs;
+}
+
+std::vector<assets::SoundSpec> ToSoundSpecs(const std::vector<Effect>& effects) {
+    std::vector<assets::SoundSpec> specs;
+    for (const Effect& effect : effects) {
+        assets::SoundSpec spec;
+        spec.name = effect.name;
+        spec.max_playing_count = effect.max_playing;
+        spec.wave = assets::EncodeWavePcm16(kSampleRate, 1, effect.samples);
+        specs.push_back(std::move(spec));
+    }
+    return specs;
+}
+
+namespace {
+
+bool WriteFile(const std::string& path, const void* bytes, std::size_t size, std::string* error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) {
+        *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string* error) {
+    return WriteFile(path, bytes.data(), bytes.size(), error);
+}
+
+}  // namespace
+
+bool WriteGameData(const GameData& data, const std::string& folder, std::string* error) {
+    const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    if (!WriteBytes(dir + "brambulon.dxg", assets::WritePictureArchive(ToPictureSpecs(data.game)), error)) return false;
+    if (!WriteBytes(dir + "meniu.dxg", assets::WritePictureArchive(ToPictureSpecs(data.menu)), error)) return false;
+    for (const TileSet& set : data.tile_sets) {
+        if (!WriteBytes(dir + set.archive, assets::WritePictureArchive(ToPictureSpecs(set.tiles)), error)) return false;
+    }
+    if (!WriteBytes(dir + "sounds.dxg", assets::WriteSoundArchive(ToSoundSpecs(data.effects)), error)) return false;
+    for (const Song& song : data.songs) {
+        if (!WriteBytes(dir + song.file_name, assets::EncodeWavePcm16(kSampleRate, 1, song.samples), error)) return false;
+    }
+    return WriteFile(dir + "Brambulon.cfg", data.configuration.data(), data.configuration.size(), error);
+}
+
+}  // namespace assetgen

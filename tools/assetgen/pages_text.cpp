@@ -1,0 +1,181 @@
+#include "pages_text.h"
+
+namespace assetgen {
+
+// Game picture items shown on the pages: the two heroes and the explosion.
+namespace {
+constexpr int kBallItem = 0;
+constexpr int kRobotItem = 8;
+constexpr int kExplosionItem = 14;
+}  // namespace
+
+const std::vector<HelpPage>& HelpPages() {
+    static const std::vector<HelpPage> pages = {
+        {"Welcome to Brambulon",
+         "Deep inside the machine, the data has gone astray. Guide your hero through every level, gather the "
+         "glowing infotrons and leave by the exit terminal.",
+         {
+             {{}, kBallItem, 0,
+              "Eddie, the round one, and Murphy, the robot, play exactly the same. Choose yours when you start, "
+              "or press C during a game."},
+             {{12}, -1, 0,
+              "Infotrons: collect enough of them in every level. The panel at the bottom right shows how many "
+              "you have and how many the exit needs."},
+             {{63}, -1, 0,
+              "The exit: once you have enough infotrons, step into the cell right below the terminal and the "
+              "level is won. The next level opens for your player."},
+             {{16, 17, 18}, -1, 0,
+              "Circuits are the soil of the machine. Walk into them to dig a way through; whatever rests on "
+              "them stays up until you dig it free."},
+             {{13}, -1, 0,
+              "You start every level with three lives. A blast, an enemy, a falling boulder or a repeller costs "
+              "one; with none left the level is lost."},
+         }},
+        {"Controls",
+         "The keyboard drives the game; in the menus the mouse works too.",
+         {
+             {{}, -1, 0, "Arrow keys, the keypad or H J K L: walk left, down, up and right. Hold the key to keep on walking."},
+             {{}, -1, 0, "Space held with a direction: take an infotron, a circuit or a bomb from the next cell without moving."},
+             {{}, -1, 0, "Ctrl held without a direction: lay a bomb where you stand. It goes off one second later."},
+             {{}, -1, 0, "P: pause.   Escape: give up the level.   F1: these pages.   C: change character."},
+             {{}, -1, 0, "M: music on or off.   S: sound effects on or off.   T: tips on or off.   + and -: game speed."},
+             {{}, -1, 0, "Alt+Enter: full screen or window.   Menus: arrow keys with Space or Enter, or point and click."},
+             {{}, -1, 0, "Player screen: A adds a name, E edits it, D deletes it; the semicolon and the full stop "
+                         "step through the players."},
+         }},
+        {"Things to collect",
+         "Walk into a cell to take what lies in it.",
+         {
+             {{12}, -1, 0,
+              "Infotron: a glowing data atom. Infotrons fall and roll like boulders, and a blast destroys them, so "
+              "take care not to lose the ones you need."},
+             {{13}, -1, 0, "Life: one more life for this level, up to six."},
+             {{19}, -1, 0,
+              "Bomb: one more bomb to lay (the count is at the bottom left). A blast that reaches a bomb on the "
+              "floor sets it off."},
+             {{14}, -1, 0, "Soft ground: loose grit that you walk through without a trace of noise."},
+             {{16, 17, 18}, -1, 0,
+              "Green, teal and amber circuits are all dug the same way. Enemies never enter them: they are your "
+              "cover."},
+         }},
+        {"Things that move",
+         "Boulders, infotrons and barrels fall into free cells below them.",
+         {
+             {{20}, -1, 0,
+              "Boulder: heavy and round. It rolls off other boulders and infotrons, and you can push it left or "
+              "right into a free cell. Never stand right below one that is falling: it costs a life."},
+             {{21}, -1, 0,
+              "Explosive crate: push it in any of the four directions; it never falls. A blast or a detonator "
+              "sets it off."},
+             {{22}, -1, 0,
+              "Explosive barrel: push it left or right. It falls, and it explodes when it lands on something."},
+             {{20, 12}, -1, 0,
+              "Whatever falls or rolls onto a crate or a barrel sets it off. A boulder resting above you stays "
+              "put while you stand below it; it falls once you step away."},
+         }},
+        {"The machinery",
+         "Walls, gates and traps of the machine.",
+         {
+             {{49, 52}, -1, 0, "Ports let you through one way only, along their arrows, into the cell beyond."},
+             {{23, 24}, -1, 0,
+              "Repellers throw you two cells away the way their arrows point, and the throw costs a life."},
+             {{65}, -1, 3,
+              "Zappers crackle on and off. Enter one only from the side, while it is quiet; in a live zapper you "
+              "blow up."},
+             {{66, 67}, -1, 0, "Fans blow you sideways when you come within a few cells of them."},
+             {{53, 54}, -1, 0,
+              "Detonators set off every crate and barrel within ten cells when you press against them. The "
+              "yellow one works once, pressed from above."},
+             {{27, 40}, -1, 0,
+              "Cracked walls break in a blast; solid metal walls and the level's frame never do."},
+         }},
+        {"Enemies",
+         "Two kinds of enemy roam the free cells of the machine, following the walls.",
+         {
+             {{38}, -1, 0,
+              "Blades turn to face their way before they move and spin on the spot when they are stuck. Touch "
+              "one and you both blow up."},
+             {{39}, -1, 0,
+              "Sparks follow the walls without turning. A spark crushed by a falling boulder bursts into a block "
+              "of infotrons."},
+             {{}, kExplosionItem, 3,
+              "A blast clears a block of three by three cells: only the frame, boulders and solid walls survive, "
+              "and crates, barrels and bombs in it go off as well."},
+             {{20}, -1, 0,
+              "Drop a boulder on an enemy, or lay a bomb in its way, to clear the path. Enemies never enter "
+              "circuits or soft ground."},
+         }},
+        {"Rules and tips",
+         "A few things worth knowing before you dive in.",
+         {
+             {{}, kRobotItem, 0,
+              "After a hit you are safe for a moment, so one blast never costs more than one life."},
+             {{}, -1, 0, "The time in the panel only counts up: there is no time limit. Take your time to think."},
+             {{}, -1, 0,
+              "Escape gives up the level: you blow up and the level does not count. P pauses whenever you need "
+              "a break."},
+             {{}, -1, 0,
+              "Every player has his own progress. Levels you have not reached yet are shown in red in the level "
+              "list; won levels stay open."},
+             {{}, -1, 0, "Tips appear at the top of the screen when something blocks you; T switches them off."},
+             {{}, -1, 0, "Your players, their progress and your settings are saved when you leave the game."},
+         }},
+    };
+    return pages;
+}
+
+const std::vector<std::string_view>& CreditLines() {
+    static const std::vector<std::string_view> lines = {
+        "#Brambulon",
+        "the Virtual Reality",
+        "",
+        "",
+        "#A game by",
+        "the Brambulon project",
+        "",
+        "#Game design",
+        "the Brambulon project",
+        "",
+        "#Programming",
+        "the Brambulon project team",
+        "",
+        "#Levels",
+        "the Brambulon project team",
+        "",
+        "#Pictures",
+        "drawn line by line",
+        "by our own asset generator",
+        "with cairo",
+        "",
+        "#Sound effects and music",
+        "synthesised note by note",
+        "by our own asset generator",
+        "",
+        "#Intro mark",
+        "Kelmora",
+        "",
+        "#Built with",
+        "C++20",
+        "SDL2, SDL2_ttf, SDL2_mixer",
+        "cairo and FreeType",
+        "the Liberation fonts",
+        "GoogleTest and Google Benchmark",
+        "CMake",
+        "",
+        "#Tested by",
+        "a great many input scripts",
+        "that play every level to its end",
+        "",
+        "#Special thanks",
+        "to everyone who dug through",
+        "the circuits of the machine",
+        "",
+        "",
+        "#Thank you for playing!",
+        "",
+        "Press Escape to return",
+    };
+    return lines;
+}
+
+}  // namespace assetgen

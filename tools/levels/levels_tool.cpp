@@ -1,0 +1,162 @@
+#include "levels/levels_tool.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "level/level_error.h"
+#include "level/tile_code.h"
+#include "levels/level_source.h"
+
+namespace levels {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: brambulon-levels compile SOURCE_DIR OUT.lev     sources (SOURCE_DIR/levelset.txt) to a level set\n"
+    "       brambulon-levels decompile FILE.lev OUT_DIR     a level set back to sources\n"
+    "       brambulon-levels list FILE.lev                  the levels with their size, tile set and contents\n";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SourceError(path.string() + ": cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Written beside the target and renamed into place, so a failed write never leaves half a file.
+void WriteFileAtomically(const fs::path& path, const std::string& bytes) {
+    fs::path temp = path;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) throw std::runtime_error(temp.string() + ": cannot be written");
+    }
+    std::error_code ec;
+    fs::rename(temp, path, ec);
+    if (ec) throw std::runtime_error(path.string() + ": cannot be written (" + ec.message() + ")");
+}
+
+struct CodeGroup {
+    const char* label;
+    std::int32_t first, last;
+};
+
+// The codes that shape play, in the order they are listed.
+constexpr CodeGroup kGroups[] = {
+    {"infotrons", level::Infotron, level::Infotron},
+    {"enemies-A", level::EnemyStartA, level::EnemyStartA},
+    {"enemies-B", level::EnemyStartB, level::EnemyStartB},
+    {"boulders", level::Boulder, level::Boulder},
+    {"bombs", level::BombItem, level::BombItem},
+    {"crates", level::ExplosiveCrate, level::ExplosiveCrate},
+    {"barrels", level::ExplosiveBarrel, level::ExplosiveBarrel},
+    {"lives", level::LifeItem, level::LifeItem},
+    {"repellers", level::RepellerRight, level::RepellerLeft},
+    {"ports", level::PortRight, level::PortUp},
+    {"detonators", level::Detonator, level::DetonatorOnce},
+    {"zappers", level::Zapper, level::Zapper},
+    {"fans", level::FanLeft, level::FanRight},
+    {"exits", level::Exit, level::Exit},
+};
+
+}  // namespace
+
+LevelSetData CompileSources(const fs::path& dir) {
+    const fs::path set_path = dir / kSetFileName;
+    const SetSource source = ParseSetSource(ReadText(set_path), set_path.string());
+    LevelSetData set;
+    set.Title = source.Title;
+    set.Reserved = source.Reserved;
+    for (const std::string& file : source.LevelFiles) {
+        const fs::path path = dir / file;
+        set.Levels.push_back(ParseLevelSource(ReadText(path), path.string()));
+    }
+    return set;
+}
+
+void WriteSources(const LevelSetData& set, const fs::path& dir) {
+    fs::create_directories(dir);
+    SetSource source;
+    source.Title = set.Title;
+    source.Reserved = set.Reserved;
+    for (std::size_t k = 0; k < set.Levels.size(); ++k) {
+        const std::string file = LevelFileName(static_cast<int>(k + 1), set.Levels[k].Title);
+        WriteFileAtomically(dir / file, FormatLevelSource(set.Levels[k]));
+        source.LevelFiles.push_back(file);
+    }
+    WriteFileAtomically(dir / kSetFileName, FormatSetSource(source));
+}
+
+std::string ListLevels(const LevelSetData& set) {
+    std::ostringstream out;
+    out << "\"" << set.Title << "\": " << set.Levels.size() << " levels\n";
+    for (std::size_t k = 0; k < set.Levels.size(); ++k) {
+        const LevelData& l = set.Levels[k];
+        std::array<int, std::size(kGroups)> counts{};
+        for (const level::StoredCell& c : l.Cells)
+            for (std::size_t g = 0; g < counts.size(); ++g)
+                if (c.Code >= kGroups[g].first && c.Code <= kGroups[g].last) ++counts[g];
+        const int infotrons = counts[0];  // the first group
+        char head[160];
+        std::snprintf(head, sizeof head, "%3zu  %2d x %-2d  %-14s needs %-7s", k + 1, l.Width, l.Height,
+                      l.TileSetName.c_str(),
+                      (l.InfotronQuota == 0 ? "all " + std::to_string(infotrons)
+                                            : std::to_string(l.InfotronQuota) + "/" + std::to_string(infotrons))
+                          .c_str());
+        out << head << " \"" << l.Title << "\"";
+        for (std::size_t g = 0; g < counts.size(); ++g)
+            if (counts[g] > 0) out << "  " << kGroups[g].label << " " << counts[g];
+        out << "\n";
+    }
+    return out.str();
+}
+
+int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::string command = args.empty() ? "" : args[0];
+    try {
+        if (command == "compile" && args.size() == 3) {
+            const LevelSetData set = CompileSources(args[1]);
+            const std::vector<std::uint8_t> bytes = WriteLevelSet(set);
+            // The game's own reader must take what was written, and give the same levels back.
+            const std::string name = fs::path(args[2]).filename().string();
+            if (ReadLevelSetData(bytes, name) != set) throw std::logic_error(name + ": does not read back as written");
+            WriteFileAtomically(args[2], std::string(bytes.begin(), bytes.end()));
+            out << "wrote " << args[2] << ": " << set.Levels.size() << " levels, " << bytes.size() << " bytes\n";
+            return 0;
+        }
+        if (command == "decompile" && args.size() == 3) {
+            const std::string name = fs::path(args[1]).filename().string();
+            const std::vector<std::uint8_t> bytes = level::ReadLevelSetFile(args[1], name);
+            const LevelSetData set = ReadLevelSetData(bytes, name);
+            WriteSources(set, args[2]);
+            out << "wrote " << set.Levels.size() << " levels to " << args[2] << "\n";
+            if (WriteLevelSet(set) != bytes)
+                err << "note: " << name
+                    << " is not in the standard layout (records shared, out of order or with bytes no level uses);"
+                       " compiling the sources gives the same levels, not the same bytes\n";
+            return 0;
+        }
+        if (command == "list" && args.size() == 2) {
+            const std::string name = fs::path(args[1]).filename().string();
+            out << ListLevels(ReadLevelSetData(level::ReadLevelSetFile(args[1], name), name));
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        err << "brambulon-levels: " << e.what() << "\n";
+        return 1;
+    }
+    err << kUsage;
+    return 2;
+}
+
+}  // namespace levels

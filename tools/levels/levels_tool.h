@@ -1,0 +1,28 @@
+// brambulon-levels: compile text level sources into a level-set file, decompile one back, list its levels.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "levels/level_set_data.h"
+
+namespace levels {
+
+// The set described by dir/levelset.txt and the level files it names. Throws SourceError naming the file and
+// line of the first problem.
+LevelSetData CompileSources(const std::filesystem::path& dir);
+
+// Writes dir/levelset.txt and one file per level (LevelFileName), creating dir if needed.
+void WriteSources(const LevelSetData& set, const std::filesystem::path& dir);
+
+// One line per level: number, size, tile set, infotrons needed, name, and how many of the codes that shape
+// play it holds.
+std::string ListLevels(const LevelSetData& set);
+
+// The command line (without the program name); returns the exit status. Errors go to `err`, each naming the
+// file and what is wrong.
+int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace levels
