@@ -272,7 +272,9 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
         const int p = Roster.CurrentPlayer;
         if (p >= 1 && p <= state::kMaxPlayers && Roster.PlayerLevel[p] < LevelSet.Count) {
             ++Roster.PlayerLevel[p];
-            if (Roster.PlayerLevel[p] == Roster.CurrentLevel) ++Roster.CurrentLevel;
+            // The chosen level follows, but never past the last level of the set: there is nothing to start there.
+            if (Roster.PlayerLevel[p] == Roster.CurrentLevel && Roster.CurrentLevel < LevelSet.Count)
+                ++Roster.CurrentLevel;
         }
     }
     if (c == '-' || c == '_') ChangeSpeed(-50);

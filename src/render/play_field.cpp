@@ -47,8 +47,12 @@ void CellPass(kit::Surface& s, const PlayField& f, std::int32_t layer, int first
                 }
             }
             if (cell.Code < 0 || cell.Code >= tiles) continue;
-            f.patratele.Items(cell.Code).Draw(s, cx + 40 * j - cell.ShiftX, cy + 40 * i - cell.ShiftY,
-                                              static_cast<int>(cell.Phase) + cell.PatternBase);
+            const assets::PictureItem& item = f.patratele.Items(cell.Code);
+            const int x = cx + 40 * j - cell.ShiftX, y = cy + 40 * i - cell.ShiftY;
+            // Every cell is visited, but one wholly off the screen would be clipped away anyway.
+            if (x >= s.Width() || y >= s.Height() || x + item.PatternWidth() <= 0 || y + item.PatternHeight() <= 0)
+                continue;
+            item.Draw(s, x, y, static_cast<int>(cell.Phase) + cell.PatternBase);
         }
     }
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+
+#include <unistd.h>
 
 #include "level/level_error.h"
 #include "level/level_set_reader.h"
@@ -279,6 +283,25 @@ TEST_F(ReadLevelTest, RefusesRecordsOutsideTheLimitsAndLeavesTheLevelAsItWas) {
         EXPECT_EQ(level_->Width, 5) << c.what;
         EXPECT_EQ(Code(1, 1), level::Zapper) << c.what;
     }
+}
+
+TEST(LevelSetFile, RefusesAMissingFileAndOneTooLargeToBeALevelSet) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("brambulon-levelset-file-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    EXPECT_EQ(ErrorOf([&] { level::ReadLevelSetFile((dir / "none.lev").string(), "none.lev"); }),
+              "none.lev: cannot be opened (" + (dir / "none.lev").string() + ")");
+    {
+        // Sparse: the size is checked before anything is read.
+        std::ofstream big(dir / "big.lev", std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(level::kMaxLevelSetBytes));
+        big.put('\0');
+    }
+    EXPECT_EQ(ErrorOf([&] { level::ReadLevelSetFile((dir / "big.lev").string(), "big.lev"); }),
+              "big.lev: is 67108865 bytes; a level set is at most 67108864 bytes");
+    level_testing::WriteFile(dir / "ok.lev", Header(0, {}));
+    EXPECT_EQ(level::ReadLevelSetFile((dir / "ok.lev").string(), "ok.lev"), Header(0, {}));
+    fs::remove_all(dir);
 }
 
 TEST(PlainFileName, AllowsOnlyNamesInsideTheProgramsFolder) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "level/viewport.h"
+#include "support/allocation_counter.h"
 #include "support/picture_fixture.h"
 
 namespace {
@@ -224,6 +225,21 @@ TEST_F(PlayFieldTest, ThingsInMotionAreCoveredByTheCellsAboveThem) {
     Draw();
     EXPECT_EQ(screen.At(81, 81), FixturePixel(level::Occupied, 0));
     EXPECT_EQ(screen.At(201, 201), FixturePixel(1, 2));  // explosion pattern trunc(2.7)
+}
+
+TEST_F(PlayFieldTest, ALargeLevelScrolledToTheMiddleDrawsWithoutAllocating) {
+    MakeLevel(99, 99, 50, 50);
+    for (int i = 1; i <= 99; ++i)
+        for (int j = 1; j <= 99; ++j) lv->CellAt(i, j).Code = (i * 7 + j) % 82;
+    play.ExplosionCount = 1;
+    play.Explosions[1] = sim::Explosion{40 * 44, 40 * 44, 45, 45, 1};
+    play.Lives = 6;
+    Draw();  // a first frame may settle what it will
+    testing_support::AllocationCounter counter;
+    for (int frame = 0; frame < 3; ++frame) Draw(17);
+    EXPECT_EQ(counter.Count(), 0u);
+    // The player's cell (50, 50) stands at screen (260, 180): the view keeps him at x 280, y 200.
+    EXPECT_EQ(screen.At(261, 181), FixturePixel(lv->CellAt(50, 50).Code, static_cast<int>(lv->CellAt(50, 50).Phase)));
 }
 
 }  // namespace

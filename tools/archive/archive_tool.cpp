@@ -5,7 +5,6 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
-#include <variant>
 #include <vector>
 
 #include "archive/manifest.h"

@@ -424,10 +424,10 @@ std::vector<Picture> MakeGamePictures() {
                            [](cairo_t* cr) {
                                BallPose dead;
                                dead.dead = true;
-                               DrawBall(cr, 84, 36, 44, dead);
+                               DrawBall(cr, 80, 30, 62, dead);
                                RobotPose down;
                                down.dead = true;
-                               DrawRobot(cr, 144, 34, 44, down);
+                               DrawRobot(cr, 146, 28, 60, down);
                            }));                                             // 19
     items.push_back(Banner("aborted", 0x7A5A18, "Aborted", "The level was left unfinished.", 0xFFFFFF, 0xFFE0A0,
                            [](cairo_t* cr) { DrawBomb(cr, 114, 40, 17, true); }));  // 20

@@ -407,7 +407,7 @@ Picture NamePanel() {
         cairo_stroke(cr);
         UseFont(cr, Font::kSansItalic, 10);
         DrawText(cr, "new name", 20, 56, 0x9AB4E0);
-        ListBox(cr, 74, 74, 202, 84, 99);
+        ListBox(cr, 74, 74, 198, 84, 99);
         UseFont(cr, Font::kSansItalic, 10);
         const char* hint = "edit / delete";
         DrawText(cr, hint, 218 - TextWidth(cr, hint), 173, 0x9AB4E0);
@@ -548,20 +548,27 @@ Picture HelpPagePicture(const std::string& name, const HelpPage& page, const std
         y += 8;
         const bool any_picture = std::any_of(page.entries.begin(), page.entries.end(),
                                              [](const PageEntry& e) { return !e.tiles.empty() || e.game_item >= 0; });
-        const double text_x = any_picture ? 150 : 60;
-        const double bottom = 392;
-        // Spread the entries over the room there is.
-        double total = 0;
-        UseFont(cr, Font::kSans, 15);
+        // Pages with pictures put the words beside them; a page of keys is a table: key, then what it does.
+        const double text_x = any_picture ? 150 : 190;
+        constexpr double kLine = 17.5;
+        const double bottom = 390;
+        UseFont(cr, Font::kSans, 14.5);
         std::vector<std::vector<std::string>> wrapped;
+        std::vector<double> blocks;
+        double total = 0;
         for (const PageEntry& entry : page.entries) {
-            wrapped.push_back(WrapText(cr, entry.text, 596 - text_x));
-            total += std::max(40.0, static_cast<double>(wrapped.back().size()) * 18.0);
+            const std::size_t tab = entry.text.find('\t');
+            const std::string_view words = tab == std::string_view::npos ? entry.text : entry.text.substr(tab + 1);
+            wrapped.push_back(WrapText(cr, words, 596 - text_x));
+            const double text_height = static_cast<double>(wrapped.back().size()) * kLine;
+            blocks.push_back(any_picture ? std::max(40.0, text_height) : text_height);
+            total += blocks.back();
         }
-        const double gap = std::clamp((bottom - y - total) / std::max(1.0, static_cast<double>(page.entries.size())), 4.0, 18.0);
+        const double gap = std::clamp((bottom - y - total) / std::max(1.0, static_cast<double>(page.entries.size())),
+                                      2.0, 18.0);
         for (std::size_t i = 0; i < page.entries.size(); ++i) {
             const PageEntry& entry = page.entries[i];
-            const double block = std::max(40.0, static_cast<double>(wrapped[i].size()) * 18.0);
+            const double block = blocks[i];
             if (any_picture) {
                 double px = 44;
                 const double scale = entry.tiles.size() > 2 ? 0.8 : 1.0;
@@ -580,13 +587,15 @@ Picture HelpPagePicture(const std::string& name, const HelpPage& page, const std
                     }
                 }
             } else {
-                Glow(cr, 48, y + 7, 5, kAccent, 0.9);
+                const std::size_t tab = entry.text.find('\t');
+                UseFont(cr, Font::kSansBold, 14.5);
+                DrawText(cr, entry.text.substr(0, tab), 56, y + 13, 0xFFE680);
             }
-            UseFont(cr, Font::kSans, 15);
-            double ty = y + (block - static_cast<double>(wrapped[i].size()) * 18.0) / 2 + 13;
+            UseFont(cr, Font::kSans, 14.5);
+            double ty = y + (block - static_cast<double>(wrapped[i].size()) * kLine) / 2 + 13;
             for (const std::string& line : wrapped[i]) {
                 DrawText(cr, line, text_x, ty, kTextLight);
-                ty += 18;
+                ty += kLine;
             }
             y += block + gap;
         }

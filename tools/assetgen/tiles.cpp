@@ -575,12 +575,12 @@ void BladeEnemy(cairo_t* cr, int frame) {
         SetColor(cr, 0xFFFFFF, 0.8);
         cairo_stroke(cr);
     }
-    // Tail fin opposite the blades.
-    cairo_move_to(cr, -6, 8);
-    cairo_line_to(cr, 0, 18);
-    cairo_line_to(cr, 6, 8);
+    // A stubby tail behind, in the body's dark steel.
+    cairo_move_to(cr, -4.5, 9);
+    cairo_line_to(cr, 0, 15);
+    cairo_line_to(cr, 4.5, 9);
     cairo_close_path(cr);
-    SetColor(cr, 0x8A1A1A);
+    SetColor(cr, 0x3A4254);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.2);
     SetColor(cr, 0x10141C);
@@ -589,8 +589,9 @@ void BladeEnemy(cairo_t* cr, int frame) {
     SetColor(cr, 0x10141C);
     cairo_fill(cr);
     Sphere(cr, 0, 3, 7, 0x3A4254);
-    Glow(cr, 0, 1.5, 7, 0xFF2A2A, 1.0);
-    cairo_arc(cr, 0, 1.5, 2.4, 0, 2 * kPi);
+    // The eye looks ahead, between the blade tips.
+    Glow(cr, 0, -0.5, 7, 0xFF2A2A, 1.0);
+    cairo_arc(cr, 0, -0.5, 2.4, 0, 2 * kPi);
     SetColor(cr, 0xFFF0E0);
     cairo_fill(cr);
 }
