@@ -30,6 +30,20 @@ void TMainForm::FormCreate() {
     FillMessageTexts(Msgs);
     ClearMessages(Msgs);
     try {
+        meniulist.LoadFromFile(program_dir_ + "meniu.dxg");
+        perslist.LoadFromFile(program_dir_ + "brambulon.dxg");
+        GamePictures = render::ResolveGamePictures(perslist);
+    } catch (const std::exception& e) {
+        FailCreate(e.what());
+        return;
+    }
+    PlayerSprite.Width = 40;
+    PlayerSprite.Height = 40;
+    PlayerSprite.Z = 2;
+    PlayerSprite.X = 180;
+    PlayerSprite.Y = 180;
+    DXSpriteEngine.Add(PlayerSprite);
+    try {
         OpenLevelSet();
     } catch (const level::LevelError& e) {
         // Without a readable level set the game still runs: the menus work and no level can be started.

@@ -173,6 +173,11 @@ TEST(GeneratedTileSets, HoldEveryTileCodeWithItsFrames) {
             EXPECT_EQ(tile.PatternWidth(), 40);
             EXPECT_EQ(tile.PatternHeight(), 40);
             EXPECT_GE(tile.PatternCount(), assets::TilePatternsNeeded(code));
+            // Level start shifts the cells of a picture 168 pixels wide or high; ours sit squarely in their cells.
+            EXPECT_NE(tile.Width(), 168);
+            EXPECT_NE(tile.Height(), 168);
+            EXPECT_EQ(tile.SkipWidth(), 0);
+            EXPECT_EQ(tile.SkipHeight(), 0);
             EXPECT_EQ(FullyTransparent(tile), code == 11 || code == 15);  // Occupied and Empty show what lies below
         }
     }

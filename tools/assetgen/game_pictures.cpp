@@ -260,14 +260,6 @@ Picture TimeIcon() {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         SetColor(cr, 0xC02020);
         cairo_stroke(cr);
-        // Motion ticks behind it.
-        for (int i = 0; i < 3; ++i) {
-            cairo_move_to(cr, 23, 6 + i * 5);
-            cairo_line_to(cr, 28 - i, 6 + i * 5);
-        }
-        cairo_set_line_width(cr, 1.4);
-        SetColor(cr, 0x5AA0C8);
-        cairo_stroke(cr);
     });
 }
 

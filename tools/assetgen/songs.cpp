@@ -111,6 +111,11 @@ std::vector<double> RenderSong(const SongPlan& plan) {
     auto snare = [&](double t, double) {
         return std::exp(-t * 16) * (0.6 * noise.Next() + 0.5 * std::sin(2 * kPi * 190 * t)) * std::min(1.0, t / 0.001);
     };
+    LowPass crash_lp;
+    auto crash = [&](double t, double) {
+        const double n = noise.Next();
+        return std::exp(-t * 3.5) * (n - crash_lp.Run(n, 3000)) * std::min(1.0, t / 0.002);
+    };
     LowPass hat_lp;
     auto hat = [&](double t, double) {
         const double n = noise.Next();
@@ -155,10 +160,12 @@ std::vector<double> RenderSong(const SongPlan& plan) {
                 Note(loop, step_start(bar, s), step_s * 3, MidiToHz(n), 0.16, lead);
             }
         }
-        // Drums.
+        // Drums, with a cymbal to open every second phrase and a snare roll to close each one.
+        if (bar % 8 == 0 && bar > 0 && plan.drum_style != 0) Note(loop, step_start(bar, 0), 1.2, 0, 0.16, crash);
+        const bool fill = bar % 4 == 3 && plan.drum_style != 0;
         for (int s = 0; s < 16; ++s) {
             const bool kick_on = plan.drum_style == 1 ? s % 4 == 0 : (s == 0 || s == 10 || (plan.drum_style == 2 && s == 7));
-            const bool snare_on = s == 4 || s == 12;
+            const bool snare_on = s == 4 || s == 12 || (fill && s >= 13);
             if (kick_on) Note(loop, step_start(bar, s), 0.3, 0, 0.55, kick);
             if (snare_on) Note(loop, step_start(bar, s), 0.25, 0, plan.drum_style == 0 ? 0.12 : 0.22, snare);
             if (s % 2 == 0 || plan.drum_style == 1) Note(loop, step_start(bar, s), 0.06, 0, s % 4 == 2 ? 0.1 : 0.05, hat);
