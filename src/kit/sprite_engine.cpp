@@ -1,6 +1,5 @@
 #include "kit/sprite_engine.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -19,10 +18,11 @@ void TImageSprite::Animate(std::int32_t ms) {
 
 void TDXSpriteEngine::Add(TImageSprite& sprite) {
     if (count_ == kMaxSprites) return;
-    sprites_[static_cast<std::size_t>(count_++)] = &sprite;
-    // Lower depths are drawn first.
-    std::stable_sort(sprites_.begin(), sprites_.begin() + count_,
-                     [](const TImageSprite* a, const TImageSprite* b) { return a->Z < b->Z; });
+    // Lower depths are drawn first; sprites of one depth in the order they were added.
+    int i = count_++;
+    for (; i > 0 && sprites_[static_cast<std::size_t>(i - 1)]->Z > sprite.Z; --i)
+        sprites_[static_cast<std::size_t>(i)] = sprites_[static_cast<std::size_t>(i - 1)];
+    sprites_[static_cast<std::size_t>(i)] = &sprite;
 }
 
 void TDXSpriteEngine::Move(std::int32_t ms) {

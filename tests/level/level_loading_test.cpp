@@ -24,7 +24,12 @@ protected:
         dir_ = fs::temp_directory_path() /
                ("brambulon-loading-test-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Start-up needs the game's and the menus' pictures; the build generates them beside the program.
+        const fs::path bin = BRAMBULON_BIN_DIR;
+        if (!fs::exists(bin / "brambulon.dxg") || !fs::exists(bin / "meniu.dxg"))
+            GTEST_SKIP() << "the game's pictures are not built";
         fs::create_directories(dir_);
+        for (const char* name : {"brambulon.dxg", "meniu.dxg"}) fs::create_symlink(bin / name, dir_ / name);
         level_testing::WriteFile(dir_ / "tiles.dxg", level_testing::TileSet(level::EatingCircuitLast));
         level_testing::WriteFile(dir_ / "other.dxg", level_testing::TileSet(level::EatingCircuitLast));
     }

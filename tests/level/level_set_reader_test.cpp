@@ -93,6 +93,8 @@ TEST(LevelIndex, OffsetsMayBeUnorderedAndShared) {
 TEST(LevelIndex, RefusesBadFilesNamingTheFileTheLevelAndTheFault) {
     const auto header_size = static_cast<std::int32_t>(Header(0, {}).size());
     const auto header_only = Header(1, {header_size});
+    const auto full_header = Header(0, {});
+    const std::vector<std::uint8_t> short_table(full_header.begin(), full_header.end() - 1);
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -100,7 +102,7 @@ TEST(LevelIndex, RefusesBadFilesNamingTheFileTheLevelAndTheFault) {
     };
     const Case cases[] = {
         {"empty file", {}, "Test.lev: the file ends inside the header's reserved integer"},
-        {"short table", std::vector<std::uint8_t>(Header(0, {}).begin(), Header(0, {}).end() - 1),
+        {"short table", short_table,
          "Test.lev: the file ends inside the level offset table"},
         {"101 levels", Header(101, {}), "Test.lev: holds 101 levels; a level set holds at most 100"},
         {"negative count", Header(-1, {}), "Test.lev: level count -1 is negative"},

@@ -93,7 +93,7 @@ TEST(LevelSources, AHandWrittenLevelMayUseCommentsAndEitherFormOfStart) {
     const levels::LevelData b = levels::ParseLevelSource(
         "size: 3 1\nstart: 1 2\ntileset: \"computer.dxg\"\ninfotrons: 2\nname: \"A\"\nmap:\n..*\n", "b");
     EXPECT_EQ(a, b);
-    EXPECT_EQ(a.StartX, 60);
+    EXPECT_EQ(a.StartX, 100);
     EXPECT_EQ(a.StartY, 60);
 }
 

@@ -207,6 +207,7 @@ LevelData ParseLevelSource(std::string_view text, const std::string& file_name) 
             ctx.Fail("unknown line '" + std::string(lines[i]) + "'");
         }
     }
+    ctx.At(0);
     if (!name) ctx.Fail("the level has no 'name:'");
     if (!tileset) ctx.Fail("the level has no 'tileset:'");
     if (!size) ctx.Fail("the level has no 'size:'");
@@ -253,6 +254,7 @@ LevelData ParseLevelSource(std::string_view text, const std::string& file_name) 
             }
         }
     }
+    ctx.At(0);
     if (!start_xy) ctx.Fail("the level has no start: give 'start:' or put '@' in the map");
     level.StartX = static_cast<std::int32_t>(start_xy->first);
     level.StartY = static_cast<std::int32_t>(start_xy->second);
