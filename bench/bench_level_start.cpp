@@ -2,6 +2,7 @@
 // with the tile set already loaded and with a switch of tile set each time; and the record read alone.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -36,7 +37,9 @@ std::vector<std::uint8_t> TileSet(std::uint32_t tint) {
         const bool animated = (code >= 49 && code <= 52) || (code >= 65 && code <= 68) || code >= 70;
         const int width = animated ? 400 : 40;
         assets::PictureSpec spec;
-        spec.name = "t" + std::to_string(code);
+        char name[16];
+        std::snprintf(name, sizeof name, "t%d", code);
+        spec.name = name;
         spec.pattern_width = 40;
         spec.pattern_height = 40;
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * 40, tint + static_cast<std::uint32_t>(code));
@@ -87,9 +90,10 @@ public:
         Write(dir_ / "Brambulon.lev", LevelSet());
         Write(dir_ / "a.dxg", TileSet(0x102030));
         Write(dir_ / "b.dxg", TileSet(0x302010));
+        // Only what level start needs of start-up: the animation table and the level set's index.
         form_ = std::make_unique<app::TMainForm>(display_, clock_, dir_.string() + "/", true);
-        form_->FormCreate();
-        form_->ShowWindow();
+        form_->TileAnim.Fill(form_->Settings.Speed);
+        form_->OpenLevelSet();
     }
     ~Fixture() { fs::remove_all(dir_); }
     app::TMainForm& Form() { return *form_; }

@@ -3,6 +3,7 @@
 // expected outcome for most inputs; anything else (a crash, a sanitizer report, another exception) is a find.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <vector>
@@ -24,7 +25,9 @@ const assets::PictureList& Tiles() {
         const std::uint32_t pixels[4] = {0x102030, 0x405060, 0x708090, 0xA0B0C0};
         for (int code = 0; code <= 81; ++code) {
             assets::PictureSpec spec;
-            spec.name = "t" + std::to_string(code);
+            char name[16];
+            std::snprintf(name, sizeof name, "t%d", code);
+            spec.name = name;
             spec.dib = assets::EncodeDib24(2, 2, pixels);
             items.push_back(std::move(spec));
         }

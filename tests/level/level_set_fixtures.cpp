@@ -1,5 +1,6 @@
 #include "level_set_fixtures.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "levels/legend.h"
@@ -76,7 +77,9 @@ std::vector<std::uint8_t> TileSet(std::int32_t last, const std::vector<TileSpec>
             skip_height = s.skip_height;
         }
         assets::PictureSpec spec;
-        spec.name = "t" + std::to_string(code);
+        char name[16];
+        std::snprintf(name, sizeof name, "t%d", code);
+        spec.name = name;
         spec.skip_width = skip_width;
         spec.skip_height = skip_height;
         const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),

@@ -9,7 +9,7 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kSheetWidth = 1600;
+constexpr int kSheetWidth = 1760;  // a 20-frame strip of tiles at double size fits one row
 constexpr int kMargin = 16;
 constexpr int kLabelHeight = 28;
 constexpr int kGap = 6;

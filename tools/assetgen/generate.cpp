@@ -1,5 +1,6 @@
 #include "generate.h"
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -58,11 +59,17 @@ std::vector<assets::SoundSpec> ToSoundSpecs(const std::vector<Effect>& effects) 
 
 namespace {
 
+// Written beside the final name and renamed into place, so a failed run never leaves a half-written file that a
+// later build would take for finished.
 bool WriteFile(const std::string& path, const void* bytes, std::size_t size, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    const std::string temporary = path + ".part";
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
     out.close();
-    if (!out) {
+    std::error_code rename_error;
+    if (out) std::filesystem::rename(temporary, path, rename_error);
+    if (!out || rename_error) {
+        std::filesystem::remove(temporary, rename_error);
         *error = "cannot write " + path;
         return false;
     }

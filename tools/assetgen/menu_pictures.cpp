@@ -577,6 +577,7 @@ Picture HelpPagePicture(const std::string& name, const HelpPage& page, const std
                                  y + (block - 40 * scale) / 2, scale);
                     px += 40 * scale + 4;
                 }
+                if (entry.tiles.empty() && entry.game_item < 0) Glow(cr, 64, y + block / 2, 5, kAccent, 0.9);
                 if (entry.game_item >= 0) {
                     const Picture& picture = game[static_cast<std::size_t>(entry.game_item)];
                     const double shrink = picture.pattern_width > 60 ? 0.5 : 1.0;
