@@ -1,19 +1,20 @@
 // The game's own pictures the play field draws, found once in the picture list after it is loaded.
 #pragma once
 
+#include "assets/asset_names.h"
 #include "assets/picture_list.h"
 
 namespace render {
 
 struct GamePictures {
     // Items of the game's picture list found by number.
-    static constexpr int kTimeIcon = 24;
-    static constexpr int kInfotronIcon = 25;
-    static constexpr int kLife = 26;
-    static constexpr int kBombIcon = 28;
-    static constexpr int kDigit0 = 29;  // digits 0..9 are items 29..38
-    static constexpr int kSeparator = 39;
-    static constexpr int kColon = 40;
+    static constexpr int kTimeIcon = assets::kItemTimeIcon;
+    static constexpr int kInfotronIcon = assets::kItemInfotronIcon;
+    static constexpr int kLife = assets::kItemLife;
+    static constexpr int kBombIcon = assets::kItemBombIcon;
+    static constexpr int kDigit0 = assets::kItemDigit0;  // digits 0..9 follow it
+    static constexpr int kSeparator = assets::kItemSeparator;
+    static constexpr int kColon = assets::kItemColon;
 
     int fondlm = -1;
     int explozie = -1;
