@@ -148,6 +148,7 @@ StateDump DumpState(const TMainForm& f) {
     d.emplace_back("Vulnerable", Bool(f.Input.Vulnerable));
     d.emplace_back("PlayerCount", n(f.Roster.PlayerCount));
     d.emplace_back("Players", PlayersJson(f.Roster));
+    d.emplace_back("LevelCount", n(f.LevelSet.Count));
     d.emplace_back("Sounds", Array(f.SoundsPlayed, [](const std::string& s) { return String(s); }));
     d.emplace_back("Songs", Array(f.SongsStarted, [](std::int32_t s) { return Number(static_cast<long long>(s)); }));
     d.emplace_back("ShowFps", Bool(f.ShowFps));
