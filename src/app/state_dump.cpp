@@ -152,6 +152,11 @@ StateDump DumpState(const TMainForm& f) {
     d.emplace_back("Sounds", Array(f.SoundsPlayed, [](const std::string& s) { return String(s); }));
     d.emplace_back("Songs", Array(f.SongsStarted, [](std::int32_t s) { return Number(static_cast<long long>(s)); }));
     d.emplace_back("ShowFps", Bool(f.ShowFps));
+    d.emplace_back("UpPressed", Bool(f.Input.UpPressed));
+    d.emplace_back("DownPressed", Bool(f.Input.DownPressed));
+    d.emplace_back("EnterHeld", Bool(f.Input.EnterHeld));
+    d.emplace_back("FireState", Bool(f.DXInput.Has(kit::InputState::kButton1)));
+    d.emplace_back("TypedChar", n(f.Input.TypedChar));
     d.emplace_back("FullScreen", Bool(f.FullScreenShown()));
     d.emplace_back("Caption", String(f.Caption()));
     return d;

@@ -1,0 +1,104 @@
+#include "app/headless_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessDriver : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("brambulon-driver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs a script against the built data; returns the exit status and keeps what it printed.
+    int Run(const std::string& script, std::int32_t level = 0) {
+        const fs::path path = dir_ / "test.script";
+        std::ofstream(path) << script;
+        ::testing::internal::CaptureStderr();
+        const int status = app::RunHeadless(path.string(), BRAMBULON_BIN_DIR "/", level);
+        errors_ = ::testing::internal::GetCapturedStderr();
+        return status;
+    }
+
+    std::string Read(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    fs::path dir_;
+    std::string errors_;
+};
+
+TEST_F(HeadlessDriver, TwoRunsOfOneScriptGiveTheSameDumpsAndScreenshots) {
+    const std::string script = "seed 5\nframes 3 20\ntype tr\nframes 7 16\ndump " + Path("a.json") + "\nshot " +
+                               Path("a.png") + "\nexpect CurrentScreen 9\n";
+    ASSERT_EQ(Run(script, 12), 0) << errors_;
+    const std::string dump = Read("a.json"), shot = Read("a.png");
+    ASSERT_EQ(Run(script, 12), 0) << errors_;
+    EXPECT_EQ(Read("a.json"), dump);
+    EXPECT_EQ(Read("a.png"), shot);
+    // A PNG of 640 x 480: the width and height stand big-endian after the signature and the header's name.
+    ASSERT_GE(shot.size(), 24u);
+    const auto be32 = [&](std::size_t at) {
+        return (static_cast<unsigned char>(shot[at]) << 24) | (static_cast<unsigned char>(shot[at + 1]) << 16) |
+               (static_cast<unsigned char>(shot[at + 2]) << 8) | static_cast<unsigned char>(shot[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 640);
+    EXPECT_EQ(be32(20), 480);
+    EXPECT_NE(dump.find("\"Sounds\": [\"aparemesaj\"]"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("\"Messages\": [26]"), std::string::npos) << dump;
+}
+
+TEST_F(HeadlessDriver, FailuresEndTheRunWithStatusOneAndSayWhichLine) {
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"frame\nexpect CurrentScreen 3\n", "test.script:2: expect CurrentScreen: got 0, want 3"},
+        {"jump 3\n", "test.script:1: unknown command 'jump'"},
+        {"# a comment\n\nwait-screen 7 5\n", "test.script:3: wait-screen 7: still on screen 0 after 5 frames"},
+        {"down NoSuchKey\n", "unknown key 'NoSuchKey'"},
+        {"expect Nothing 1\n", "the state has no value named 'Nothing'"},
+        {"frame -4\n", "frame time must be 0 or more milliseconds"},
+        {"expect Grid 500 1 15\n", "outside the level"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script), 1) << c.script;
+        EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+    }
+    EXPECT_EQ(app::RunHeadless(Path("missing.script"), BRAMBULON_BIN_DIR "/"), 1);
+}
+
+TEST_F(HeadlessDriver, EventsBeforeAFrameArriveInOrderAndKeysKeepTheirModifiers) {
+    const std::string script =
+        "frame\n"
+        "down Down\nup Down\n"                            // a plain arrow never reaches the key handler
+        "down Left Alt\ndown Up\nup Up\nup Left Alt\n"  // Alt+Up does
+        "expect UpPressed true\nexpect DownPressed false\n"
+        "down Return\n"                                   // fire, and a typed carriage return
+        "expect FireState true\nexpect EnterHeld true\nexpect TypedChar 13\n"
+        "up Return\nexpect FireState false\n"
+        "type \xC3\xA9\n"                                  // typed as the Latin-1 byte 233
+        "expect TypedChar 233\n"
+        "type a #\n"                                       // in typed text a hash is a character
+        "expect TypedChar 35\n"
+        "close\n";
+    EXPECT_EQ(Run(script), 0) << errors_;
+}
+
+}  // namespace
