@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -68,11 +69,16 @@ int RunWindowed(const Options& o, const std::string& program_dir) {
     if (form->Closed()) return 1;
     form->ShowWindow();
     while (!form->Closed()) {
-        kit::WindowEvent event;
-        while (!form->Closed() && display->PollEvent(event)) form->HandleEvent(event);
-        if (form->Closed()) break;
-        // With the timer off, or a frame that could not be drawn, wait instead of spinning.
-        if (!form->Idle()) display->WaitEvent(10);
+        // An error that leaves a handler or a frame is shown in an error box, and the program goes on.
+        try {
+            kit::WindowEvent event;
+            while (!form->Closed() && display->PollEvent(event)) form->HandleEvent(event);
+            if (form->Closed()) break;
+            // With the timer off, or a frame that could not be drawn, wait instead of spinning.
+            if (!form->Idle()) display->WaitEvent(10);
+        } catch (const std::exception& e) {
+            kit::ShowErrorBox(app::kApplicationTitle, e.what(), false);
+        }
     }
     return 0;
 }

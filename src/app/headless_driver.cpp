@@ -1,6 +1,8 @@
 #include "app/headless_driver.h"
 
+#include <algorithm>
 #include <charconv>
+#include <exception>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -58,7 +60,11 @@ std::vector<Line> ParseScript(std::istream& in) {
         const auto space = text.find_first_of(" \t");
         line.command = text.substr(0, space);
         if (space != std::string::npos) line.rest = text.substr(space + 1);
-        if (line.command != "type") {
+        if (line.command == "type") {
+            // The text runs to the end of the line as written, trailing blanks included.
+            const auto start = raw.find_first_not_of(" \t");
+            line.rest = raw.size() > start + 5 ? raw.substr(start + 5) : std::string();
+        } else {
             const auto hash = line.rest.find('#');
             if (hash != std::string::npos) line.rest = line.rest.substr(0, hash);
             line.rest = Trim(line.rest);
@@ -94,13 +100,20 @@ public:
 
     int Run(const std::vector<Line>& lines, std::size_t first) {
         form_.FormCreate();
+        if (form_.CreateFailed()) return 1;  // the error has been shown
         form_.ShowWindow();
         if (start_level_ > 0 && !form_.Closed()) {
             form_.Roster.CurrentLevel = start_level_;
             form_.SwitchScreen(scrLevelStart);
         }
         for (std::size_t i = first; i < lines.size(); ++i) {
-            if (!Execute(lines[i])) return 1;
+            try {
+                if (!Execute(lines[i])) return 1;
+            } catch (const std::exception& e) {
+                // What a window would show in an error box ends a scripted run.
+                Fail(lines[i], std::string("error: ") + e.what());
+                return 1;
+            }
         }
         if (!form_.Closed()) form_.FormClose();
         return 0;
@@ -205,10 +218,7 @@ private:
     bool Execute(const Line& line) {
         const std::string& c = line.command;
         if (c == "seed") {
-            const auto v = line.args.size() == 1 ? ParseInt(line.args[0]) : std::nullopt;
-            if (!v || *v < 0) return Fail(line, "seed needs a whole number");
-            form_.Random.Seed(static_cast<std::uint64_t>(*v));
-            return true;
+            return Fail(line, "seed must come before every other command (it sets where the clock starts)");
         }
         if (c == "frame") {
             std::int32_t lag = 0;
@@ -253,8 +263,9 @@ private:
             if (!x || !y) return Fail(line, "move needs X Y");
             kit::WindowEvent e;
             e.type = kit::WindowEvent::Type::kMouseMove;
-            e.x = static_cast<int>(*x);
-            e.y = static_cast<int>(*y);
+            // Positions stay on the surface, as the window keeps them.
+            e.x = static_cast<int>(std::clamp<long long>(*x, 0, kit::kScreenWidth - 1));
+            e.y = static_cast<int>(std::clamp<long long>(*y, 0, kit::kScreenHeight - 1));
             Deliver(e);
             return true;
         }
@@ -263,6 +274,7 @@ private:
             if (line.args.size() != 1) return Fail(line, "dump needs a file name");
             std::ofstream out(line.args[0], std::ios::binary);
             out << DumpToJson(DumpState(form_));
+            out.close();
             if (!out) return Fail(line, "cannot write " + line.args[0]);
             form_.SoundsPlayed.clear();
             form_.SongsStarted.clear();

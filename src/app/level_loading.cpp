@@ -1,6 +1,7 @@
 // Opening the level set at start-up and starting a level: the main window's glue over the level code.
 #include "app/main_form.h"
 #include "app/screens.h"
+#include "kit/data_file.h"
 #include "level/level_error.h"
 #include "level/level_set_reader.h"
 #include "level/level_start.h"
@@ -11,7 +12,7 @@ void TMainForm::OpenLevelSet() {
     const std::string& file = Settings.LevelsFileName;
     if (!level::IsPlainFileName(file))
         throw level::LevelError(file, 0, "is not a plain file name in the program's folder");
-    LevelsFilePath = ProgramDir() + file;
+    LevelsFilePath = kit::DataFilePath(ProgramDir(), file);
     level::ReadLevelIndex(level::ReadLevelSetFile(LevelsFilePath, file), file, LevelSet, LevelName);
 }
 

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/screens.h"
+#include "kit/data_file.h"
 #include "level/level_error.h"
 
 namespace app {
@@ -15,8 +16,6 @@ using kit::keys::kReturn;
 TMainForm::TMainForm(kit::Display& display, const kit::Clock& clock, std::string program_dir, bool headless)
     : DXTimer(clock), dxdraw(kit::kScreenWidth, kit::kScreenHeight), display_(display), clock_(clock),
       program_dir_(std::move(program_dir)), headless_(headless) {
-    SoundsPlayed.reserve(256);
-    SongsStarted.reserve(64);
 }
 
 void TMainForm::FormCreate() {
@@ -29,9 +28,12 @@ void TMainForm::FormCreate() {
     TileAnim.Fill(Settings.Speed);
     FillMessageTexts(Msgs);
     ClearMessages(Msgs);
+    // The messages (Arial 10) and the frame rate (Arial 12) are drawn during play.
+    Canvas.Preload(10);
+    Canvas.Preload(12);
     try {
-        meniulist.LoadFromFile(program_dir_ + "meniu.dxg");
-        perslist.LoadFromFile(program_dir_ + "brambulon.dxg");
+        meniulist.LoadFromFile(kit::DataFilePath(program_dir_, "meniu.dxg"));
+        perslist.LoadFromFile(kit::DataFilePath(program_dir_, "brambulon.dxg"));
         GamePictures = render::ResolveGamePictures(perslist);
     } catch (const std::exception& e) {
         FailCreate(e.what());
@@ -171,7 +173,7 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
         // sees them only while Alt is held. Deliberate: Alt+Up and Alt+Down are the list keys.
         const bool arrow = e.key == kit::keys::kUp || e.key == kit::keys::kDown || e.key == kit::keys::kLeft ||
                            e.key == kit::keys::kRight;
-        if (!arrow || e.mods.alt) FormKeyDown(e.key, e.mods);
+        if (!arrow || e.mods.alt) FormKeyDown(e.key, e.mods, e.repeat);
         break;
     }
     case Type::kKeyUp:
@@ -203,14 +205,12 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
     case Type::kClose:
         FormClose();
         break;
-    case Type::kToggleFullScreen:
-        ToggleFullScreen();
-        break;
     }
 }
 
-void TMainForm::FormKeyDown(kit::Key key, kit::Modifiers mods) {
-    const bool enter = key == kReturn || key == kKpEnter;
+void TMainForm::FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat) {
+    // The system's key repeat must not fire again or flip the screen mode again while Enter is held.
+    const bool enter = (key == kReturn || key == kKpEnter) && !repeat;
     if (key == kit::keys::kEscape) Input.EscapePressed = true;
     // Enter is the fire key once per press: the state goes in here and leaves on release unless consumed.
     if (enter && !mods.alt && !Input.NameEditing) {
@@ -286,9 +286,7 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
         const int p = Roster.CurrentPlayer;
         if (p >= 1 && p <= state::kMaxPlayers && Roster.PlayerLevel[p] < LevelSet.Count) {
             ++Roster.PlayerLevel[p];
-            // The chosen level follows, but never past the last level of the set: there is nothing to start there.
-            if (Roster.PlayerLevel[p] == Roster.CurrentLevel && Roster.CurrentLevel < LevelSet.Count)
-                ++Roster.CurrentLevel;
+            if (Roster.PlayerLevel[p] == Roster.CurrentLevel) ++Roster.CurrentLevel;
         }
     }
     if (c == '-' || c == '_') ChangeSpeed(-50);
@@ -298,7 +296,8 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
 }
 
 void TMainForm::ChangeSpeed(std::int32_t delta) {
-    Settings.Speed = std::clamp(Settings.Speed + delta, state::kMinSpeed, state::kMaxSpeed);
+    const std::int64_t speed = static_cast<std::int64_t>(Settings.Speed) + delta;
+    Settings.Speed = static_cast<std::int32_t>(std::clamp<std::int64_t>(speed, state::kMinSpeed, state::kMaxSpeed));
     TileAnim.SetSpeed(Settings.Speed);
 }
 
@@ -335,7 +334,7 @@ void TMainForm::ToggleSounds() {
 bool TMainForm::OpenSoundDevice() {
     if (DXWaveList1.Count() > 0) return true;
     try {
-        DXWaveList1.LoadFromFile(program_dir_ + "sounds.dxg");
+        DXWaveList1.LoadFromFile(kit::DataFilePath(program_dir_, "sounds.dxg"));
     } catch (const std::exception&) {
         return false;
     }
@@ -363,7 +362,8 @@ void TMainForm::DrawMessages() {
 
 void TMainForm::PlaySound(std::string_view name) {
     if (!Settings.SoundsEnabled) return;
-    if (SoundsPlayed.size() < SoundsPlayed.capacity()) SoundsPlayed.emplace_back(name);
+    // Only scripted runs keep what was played, for their dumps.
+    if (headless_) SoundsPlayed.emplace_back(name);
 }
 
 void TMainForm::StopSound(std::string_view) {}
@@ -381,7 +381,7 @@ bool TMainForm::StartMusic(std::int32_t s) {
     DXTimer.SetEnabled(false);
     if (Settings.MusicEnabled && s != CurrentSong) {
         CurrentSong = s == 0 ? 1 + Random.Below(Settings.SongCount) : s;
-        if (SongsStarted.size() < SongsStarted.capacity()) SongsStarted.push_back(CurrentSong);
+        if (headless_) SongsStarted.push_back(CurrentSong);
         MusicPlaying = true;
     }
     if (was_enabled) DXTimer.SetEnabled(true);

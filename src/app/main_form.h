@@ -130,7 +130,7 @@ public:
     std::vector<std::int32_t> SongsStarted;
 
 private:
-    void FormKeyDown(kit::Key key, kit::Modifiers mods);
+    void FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat);
     void FormKeyUp(kit::Key key, kit::Modifiers mods);
     void FormKeyPress(std::uint8_t c);
     void ToggleMusic();

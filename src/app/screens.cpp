@@ -27,7 +27,7 @@ void PlayerSelectRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {20,
 void LevelStartRoutine(TMainForm& form, std::int32_t) {
     try {
         form.loadlevel(form.Roster.CurrentLevel);
-    } catch (const level::LevelError& e) {
+    } catch (const std::exception& e) {
         // A level that cannot start is reported, and the player is back where he chooses a level.
         kit::ShowErrorBox(kApplicationTitle, e.what(), form.Headless());
         form.ResetFrontEnd();

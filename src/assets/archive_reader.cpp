@@ -293,10 +293,15 @@ std::vector<SoundRecord> ReadSoundArchive(std::span<const std::uint8_t> bytes, s
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) throw ArchiveError({}, path + ": cannot open the file: " + std::strerror(errno));
+    // Far above any archive the game has (the largest is about 14 MB), and small enough to hold in memory.
+    constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
     std::vector<std::uint8_t> bytes;
     std::uint8_t chunk[65536];
     std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
+        if (bytes.size() + got > kMaxFileBytes) throw ArchiveError({}, path + ": the file is larger than 256 MiB");
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
     if (std::ferror(file.get())) throw ArchiveError({}, path + ": cannot read the file");
     return bytes;
 }

@@ -5,11 +5,8 @@
 namespace kit {
 
 void FrameTimer::SetEnabled(bool enabled) {
-    if (enabled && !enabled_) {
-        last_tick_ms_ = clock_.NowMs();
-        rate_start_ms_ = last_tick_ms_;
-        ticks_since_rate_ = 0;
-    }
+    // Only LagCount restarts; the frame-rate count goes on across screen switches.
+    if (enabled && !enabled_) last_tick_ms_ = clock_.NowMs();
     enabled_ = enabled;
 }
 

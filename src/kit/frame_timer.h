@@ -9,7 +9,7 @@ namespace kit {
 
 class FrameTimer {
 public:
-    explicit FrameTimer(const Clock& clock) : clock_(clock) {}
+    explicit FrameTimer(const Clock& clock) : clock_(clock), rate_start_ms_(clock.NowMs()) {}
 
     // Enabling a disabled timer restarts its clock: the first tick after it reports only the time since.
     void SetEnabled(bool enabled);
@@ -27,7 +27,7 @@ private:
     const Clock& clock_;
     bool enabled_ = false;
     std::uint64_t last_tick_ms_ = 0;
-    std::uint64_t rate_start_ms_ = 0;
+    std::uint64_t rate_start_ms_;
     std::int32_t ticks_since_rate_ = 0;
     std::int32_t frame_rate_ = 0;
 };

@@ -13,7 +13,6 @@ class KeyboardState {
 public:
     void Press(Key key);
     void Release(Key key);
-    void ReleaseAll() { count_ = 0; }
     bool IsDown(Key key) const;
 
 private:

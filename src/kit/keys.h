@@ -65,7 +65,6 @@ struct WindowEvent {
         kFocusGained,
         kFocusLost,
         kClose,        // the system menu, Alt+F4 or the window's close button
-        kToggleFullScreen,  // not from the platform: used by scripts to ask for what Alt+Enter does
     };
     Type type = Type::kKeyDown;
     Key key = keys::kUnknown;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -48,6 +49,8 @@ public:
             *error = std::string("cannot draw in the window: ") + SDL_GetError();
             return false;
         }
+        SDL_RendererInfo info;
+        vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         // The picture keeps its aspect when scaled, and mouse positions come back in picture pixels.
         SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
@@ -73,6 +76,13 @@ public:
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
+        // Without the vertical blank to wait for, frames are paced as a 60 Hz display would pace them; otherwise
+        // the loop would tick many times a millisecond and every tick would still count a whole one.
+        if (!vsync_) {
+            const Uint64 now = SDL_GetTicks64();
+            if (now < last_present_ms_ + kFrameMs) SDL_Delay(static_cast<Uint32>(last_present_ms_ + kFrameMs - now));
+            last_present_ms_ = SDL_GetTicks64();
+        }
     }
 
     void Initialize() override { initialized_ = true; }
@@ -134,12 +144,13 @@ private:
             if (e.type == SDL_KEYDOWN && !(out.mods.alt)) {
                 const Key k = out.key;
                 if (k == keys::kBackspace || k == keys::kReturn || k == keys::kEscape || k == keys::kKpEnter)
-                    pending_char_ = static_cast<std::uint8_t>(k == keys::kKpEnter ? keys::kReturn : k);
+                    QueueChar(static_cast<std::uint8_t>(k == keys::kKpEnter ? keys::kReturn : k));
             }
             return true;
         }
         case SDL_TEXTINPUT:
-            return TextChar(e.text.text, out);
+            QueueText(e.text.text);
+            return TakePendingChar(out);
         case SDL_MOUSEMOTION:
             out.type = WindowEvent::Type::kMouseMove;
             out.x = Clamp(e.motion.x, kScreenWidth);
@@ -159,37 +170,54 @@ private:
         }
     }
 
-    // Typed text arrives in UTF-8; the game takes 8-bit characters, so what lies outside Latin-1 is dropped.
-    static bool TextChar(const char* utf8, WindowEvent& out) {
+    // Typed text arrives in UTF-8, several characters at a time after a dead key or from an input method; the
+    // game takes 8-bit characters, so what lies outside Latin-1 is dropped.
+    void QueueText(const char* utf8) {
         const auto* s = reinterpret_cast<const unsigned char*>(utf8);
-        unsigned code = 0;
-        if (s[0] < 0x80) code = s[0];
-        else if ((s[0] & 0xE0) == 0xC0 && (s[1] & 0xC0) == 0x80) code = ((s[0] & 0x1FU) << 6) | (s[1] & 0x3FU);
-        else return false;
-        if (code == 0 || code > 0xFF) return false;
-        out.type = WindowEvent::Type::kTextChar;
-        out.character = static_cast<std::uint8_t>(code);
-        return true;
+        for (std::size_t i = 0; s[i] != 0;) {
+            if (s[i] < 0x80) {
+                QueueChar(s[i]);
+                ++i;
+            } else if ((s[i] & 0xE0) == 0xC0 && (s[i + 1] & 0xC0) == 0x80) {
+                const unsigned code = ((s[i] & 0x1FU) << 6) | (s[i + 1] & 0x3FU);
+                if (code <= 0xFF) QueueChar(static_cast<std::uint8_t>(code));
+                i += 2;
+            } else {
+                ++i;
+                while ((s[i] & 0xC0) == 0x80) ++i;
+            }
+        }
     }
 
-    // A control character typed by the last key-down, delivered right after it.
+    void QueueChar(std::uint8_t c) {
+        if (c != 0 && pending_count_ < pending_.size()) pending_[pending_count_++] = c;
+    }
+
+    // Characters typed since the last event was delivered, one event each, in order.
     bool TakePendingChar(WindowEvent& out) {
-        if (!pending_char_) return false;
+        if (pending_next_ == pending_count_) {
+            pending_next_ = pending_count_ = 0;
+            return false;
+        }
         out = WindowEvent{};
         out.type = WindowEvent::Type::kTextChar;
-        out.character = pending_char_;
-        pending_char_ = 0;
+        out.character = pending_[pending_next_++];
         return true;
     }
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    static constexpr Uint64 kFrameMs = 16;
+    bool vsync_ = false;
+    Uint64 last_present_ms_ = 0;
     bool initialized_ = false;
     bool full_screen_ = false;
     bool placement_saved_ = false;
     int saved_x_ = SDL_WINDOWPOS_CENTERED, saved_y_ = SDL_WINDOWPOS_CENTERED;
-    std::uint8_t pending_char_ = 0;
+    std::array<std::uint8_t, 64> pending_{};
+    std::size_t pending_count_ = 0;
+    std::size_t pending_next_ = 0;
 };
 
 }  // namespace

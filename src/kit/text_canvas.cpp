@@ -116,6 +116,12 @@ void TextCanvas::TextOut(Surface& target, int x, int y, std::string_view text, i
     }
 }
 
+void TextCanvas::Preload(int point_size) {
+    SizedFont* f = FontOf(point_size);
+    if (!f) return;
+    for (int c = 32; c < 256; ++c) GlyphOf(*f, static_cast<std::uint8_t>(c));
+}
+
 int TextCanvas::TextWidth(std::string_view text, int point_size) {
     SizedFont* f = FontOf(point_size);
     if (!f) return 0;

@@ -27,6 +27,8 @@ public:
 
     // Writes text with its top-left corner at (x, y), clipped to the surface.
     void TextOut(Surface& target, int x, int y, std::string_view text, int point_size, Rgb colour);
+    // Renders every character of a size ahead, so that text drawn during play never allocates.
+    void Preload(int point_size);
     // The width in pixels that TextOut advances over for this text.
     int TextWidth(std::string_view text, int point_size);
 

@@ -1,6 +1,7 @@
 #include "level/level_set_reader.h"
 
 #include <array>
+#include <cassert>
 #include <fstream>
 
 #include "assets/byte_cursor.h"
@@ -72,6 +73,7 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 }  // namespace
 
 StoredCell LevelRecord::Cell(int row, int col) const {
+    assert(row >= 1 && row <= Height && col >= 1 && col <= Width);
     const std::size_t index = static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(Width) +
                               static_cast<std::size_t>(col - 1);
     const std::uint8_t* p = Cells.data() + index * kCellBytes;

@@ -64,7 +64,7 @@ void ReadLevelIndex(std::span<const std::uint8_t> bytes, const std::string& file
 
 // Level k's record. Refuses a level number outside 1..C, a record that runs past the end of the file, a
 // width or height outside 0..99, more than 100 enemy markers and a tile-set name that is not a plain file name
-// (an empty one is read as it is: level start refuses it only if the level needs its pictures).
+// (an empty one is read as it is: level start refuses it when it differs from the tile set loaded).
 LevelRecord ParseLevelRecord(std::span<const std::uint8_t> bytes, const std::string& file_name, const Tlevels& set,
                              std::int32_t k);
 

@@ -1,3 +1,4 @@
+#include "kit/data_file.h"
 #include "level/level_start.h"
 
 #include "assets/archive_error.h"
@@ -81,9 +82,11 @@ bool SwitchTileSet(assets::PictureList& tiles, std::string& loaded, const std::s
     // A failed load empties the list, so from here on it no longer holds the old set.
     loaded.clear();
     try {
-        tiles.LoadFromFile(program_dir + level.TileSetName);
+        tiles.LoadFromFile(kit::DataFilePath(program_dir, level.TileSetName));
     } catch (const assets::ArchiveError& e) {
         throw LevelError(set_file, k, "cannot load its tile set \"" + level.TileSetName + "\": " + e.Detail());
+    } catch (const std::exception& e) {
+        throw LevelError(set_file, k, "cannot load its tile set \"" + level.TileSetName + "\": " + e.what());
     }
     loaded = level.TileSetName;
     return true;

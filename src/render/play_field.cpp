@@ -1,5 +1,7 @@
 #include "render/play_field.h"
 
+#include <cmath>
+
 #include "level/viewport.h"
 
 namespace render {
@@ -9,6 +11,13 @@ namespace {
 void DrawItem(kit::Surface& s, const assets::PictureList& list, int index, int x, int y, int pattern) {
     if (index < 0 || index >= list.Count()) return;
     list.Items(index).Draw(s, x, y, pattern);
+}
+
+// The pattern of a phase (in frames) plus a base, or -1 (drawn as nothing) when it lies outside any picture:
+// phases and bases come from level files and long frames, so they are checked before they become an int.
+int PatternOf(double phase, double base = 0) {
+    const double pattern = std::trunc(phase) + base;
+    return pattern >= 0 && pattern < 1e6 ? static_cast<int>(pattern) : -1;
 }
 
 int WidthOf(const assets::PictureList& list, int index) {
@@ -48,11 +57,12 @@ void CellPass(kit::Surface& s, const PlayField& f, std::int32_t layer, int first
             }
             if (cell.Code < 0 || cell.Code >= tiles) continue;
             const assets::PictureItem& item = f.patratele.Items(cell.Code);
-            const int x = cx + 40 * j - cell.ShiftX, y = cy + 40 * i - cell.ShiftY;
+            // Shifts come from the tile set, so the position is worked out wide enough for any of them.
+            const std::int64_t x = std::int64_t{cx} + 40 * j - cell.ShiftX, y = std::int64_t{cy} + 40 * i - cell.ShiftY;
             // Every cell is visited, but one wholly off the screen would be clipped away anyway.
             if (x >= s.Width() || y >= s.Height() || x + item.PatternWidth() <= 0 || y + item.PatternHeight() <= 0)
                 continue;
-            item.Draw(s, x, y, static_cast<int>(cell.Phase) + cell.PatternBase);
+            item.Draw(s, static_cast<int>(x), static_cast<int>(y), PatternOf(cell.Phase, cell.PatternBase));
         }
     }
 }
@@ -72,7 +82,7 @@ void DrawSprites(kit::Surface& s, const kit::TDXSpriteEngine& sprites, const ass
         const assets::PictureItem& item = pictures.Items(sp.Image);
         const int x = static_cast<int>(sp.X + sprites.EX) + (sp.Width - item.PatternWidth()) / 2;
         const int y = static_cast<int>(sp.Y + sprites.EY) + (sp.Height - item.PatternHeight()) / 2;
-        item.Draw(s, x, y, static_cast<int>(sp.AnimPos));
+        item.Draw(s, x, y, PatternOf(sp.AnimPos));
     }
 }
 
@@ -86,7 +96,7 @@ void DrawPlayField(kit::Surface& s, const PlayField& f, std::int32_t ms) {
     DrawItem(s, f.patratele, 0, 0, 0, 0);
     for (int k = 1; k <= p.MovingCount; ++k) {
         const sim::MovingObject& m = p.MovingObjects[k];
-        const int pattern = m.FrameCount > 0 ? static_cast<int>(m.FramePhase) % m.FrameCount : 0;
+        const int pattern = m.FrameCount > 0 ? PatternOf(std::fmod(m.FramePhase, m.FrameCount)) : 0;
         DrawItem(s, f.patratele, m.Picture, static_cast<int>(m.X) + ex, static_cast<int>(m.Y) + ey, pattern);
     }
     for (int k = 1; k <= lv.EnemyCount; ++k) {
@@ -117,7 +127,7 @@ void DrawPlayField(kit::Surface& s, const PlayField& f, std::int32_t ms) {
 
     for (int k = 1; k <= p.ExplosionCount; ++k) {
         const sim::Explosion& e = p.Explosions[k];
-        DrawItem(s, f.perslist, f.pictures.explozie, cx + e.DrawX, cy + e.DrawY, static_cast<int>(e.Phase));
+        DrawItem(s, f.perslist, f.pictures.explozie, cx + e.DrawX, cy + e.DrawY, PatternOf(e.Phase));
     }
     DrawItem(s, f.perslist, f.pictures.status, 0, 401, 0);
     if (p.Paused) DrawItem(s, f.perslist, f.pictures.pause, 258, 216, 0);

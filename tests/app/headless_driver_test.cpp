@@ -76,12 +76,18 @@ TEST_F(HeadlessDriver, FailuresEndTheRunWithStatusOneAndSayWhichLine) {
         {"expect Nothing 1\n", "the state has no value named 'Nothing'"},
         {"frame -4\n", "frame time must be 0 or more milliseconds"},
         {"expect Grid 500 1 15\n", "outside the level"},
+        {"frame\nseed 3\n", "test.script:2: seed must come before every other command"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.script), 1) << c.script;
         EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
     }
     EXPECT_EQ(app::RunHeadless(Path("missing.script"), BRAMBULON_BIN_DIR "/"), 1);
+    // A data folder without the game's pictures: start-up fails, and so does the run, whatever the script.
+    std::ofstream(dir_ / "empty.script") << "frame\n";
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(app::RunHeadless(Path("empty.script"), dir_.string() + "/"), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("meniu.dxg"), std::string::npos);
 }
 
 TEST_F(HeadlessDriver, EventsBeforeAFrameArriveInOrderAndKeysKeepTheirModifiers) {
@@ -97,6 +103,8 @@ TEST_F(HeadlessDriver, EventsBeforeAFrameArriveInOrderAndKeysKeepTheirModifiers)
         "expect TypedChar 233\n"
         "type a #\n"                                       // in typed text a hash is a character
         "expect TypedChar 35\n"
+        "type x  \n"                                       // trailing blanks are typed too
+        "expect TypedChar 32\n"
         "close\n";
     EXPECT_EQ(Run(script), 0) << errors_;
 }

@@ -18,11 +18,12 @@ protected:
             f.form->HandleEvent(e);
         }
     }
-    void Key(kit::Key key, bool down, bool alt = false) {
+    void Key(kit::Key key, bool down, bool alt = false, bool repeat = false) {
         kit::WindowEvent e;
         e.type = down ? kit::WindowEvent::Type::kKeyDown : kit::WindowEvent::Type::kKeyUp;
         e.key = key;
         e.mods.alt = alt;
+        e.repeat = repeat;
         f.form->HandleEvent(e);
     }
     bool Fire() const { return f.form->DXInput.Has(kit::InputState::kButton1); }
@@ -115,9 +116,10 @@ TEST_F(KeyCommands, KRaisesTheChosenPlayersHighestLevelUpToTheLastOfTheSet) {
     EXPECT_EQ(r.CurrentLevel, 3);  // the level chosen was the one just opened
     Type("K");
     EXPECT_EQ(r.PlayerLevel[2], 3);
-    EXPECT_EQ(r.CurrentLevel, 3);
+    EXPECT_EQ(r.CurrentLevel, 4);  // one past the last level: the player screen deals with that selection
     Type("k");
     EXPECT_EQ(r.PlayerLevel[2], 3);
+    EXPECT_EQ(r.CurrentLevel, 4);
 }
 
 TEST_F(KeyCommands, EnterIsFireOncePerPressAndPlainUpDownNeverReachTheKeyHandler) {
@@ -126,8 +128,8 @@ TEST_F(KeyCommands, EnterIsFireOncePerPressAndPlainUpDownNeverReachTheKeyHandler
     EXPECT_TRUE(f.form->Input.EnterHeld);
     f.form->DXInput.Remove(kit::InputState::kButton1);  // a screen consumed it
     f.Frame(20);
-    Key(kit::keys::kReturn, true);  // auto-repeat while held
-    f.form->DXInput.Remove(kit::InputState::kButton1);
+    Key(kit::keys::kReturn, true, false, true);  // the system's auto-repeat while held
+    EXPECT_FALSE(Fire());
     f.Frame(20);
     EXPECT_FALSE(Fire());
     Key(kit::keys::kReturn, false);
@@ -135,6 +137,13 @@ TEST_F(KeyCommands, EnterIsFireOncePerPressAndPlainUpDownNeverReachTheKeyHandler
     Key(kit::keys::kReturn, true);
     Key(kit::keys::kReturn, false);  // released before any screen took it
     EXPECT_FALSE(Fire());
+
+    // Held Alt+Enter switches the screen mode once, not at every repeat.
+    const bool full = f.display.FullScreen();
+    Key(kit::keys::kReturn, true, true);
+    Key(kit::keys::kReturn, true, true, true);
+    EXPECT_NE(f.display.FullScreen(), full);
+    Key(kit::keys::kReturn, false, true);
 
     Key(kit::keys::kUp, true);
     Key(kit::keys::kDown, true);

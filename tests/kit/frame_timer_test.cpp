@@ -41,6 +41,16 @@ TEST(FrameTimer, FrameRateIsCountedOverEachSecondOrMore) {
         timer.Tick();
     }
     EXPECT_EQ(timer.FrameRate(), 5);
+    // Switching screens turns the timer off and on; the count goes on across it.
+    for (int i = 0; i < 20; ++i) {
+        clock.Advance(100);
+        timer.Tick();
+        if (i % 5 == 4) {
+            timer.SetEnabled(false);
+            timer.SetEnabled(true);
+        }
+    }
+    EXPECT_EQ(timer.FrameRate(), 10);
 }
 
 }  // namespace

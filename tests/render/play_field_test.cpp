@@ -178,6 +178,10 @@ TEST_F(PlayFieldTest, LayersDecideWhatIsDrawnAndFrameCellsOnlyInTheFirstPass) {
     lv->CellAt(3, 3).Code = level::PortRight;
     lv->CellAt(3, 3).Layer = 7;
     lv->CellAt(3, 3).Phase = 1.5;
+    // Values a level file or tile set may hold draw nothing rather than overflow.
+    lv->CellAt(4, 4).PatternBase = 2147483647;
+    lv->CellAt(4, 5).ShiftX = -2147483647 - 1;
+    lv->CellAt(4, 6).Phase = 1e300;
     Draw();
     EXPECT_EQ(screen.At(121, 1), FixturePixel(0, 0));  // backdrop shows through
     EXPECT_EQ(screen.At(81, 81), FixturePixel(0, 0));
