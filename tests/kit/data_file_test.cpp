@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
 TEST(DataFilePath, FindsFilesWithoutRegardToCaseAndKeepsTheAskedNameOtherwise) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "brambulon-data-file-test";
+    const fs::path dir = fs::temp_directory_path() / ("brambulon-data-file-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "computer.dxg") << "x";
     std::ofstream(dir / "Brambulon.lev") << "x";

@@ -166,7 +166,9 @@ LevelData ParseLevelSource(std::string_view text, const std::string& file_name) 
     for (; i < lines.size(); ++i) {
         ctx.At(i + 1);
         if (IsComment(lines[i])) continue;
-        const auto [key, value] = KeyValue(lines[i]);
+        const auto key_value = KeyValue(lines[i]);
+        const auto& key = key_value.first;
+        const auto& value = key_value.second;
         auto once = [&](bool given) {
             if (given) ctx.Fail("'" + std::string(key) + "' is given twice");
         };
