@@ -296,6 +296,12 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     // Far above any archive the game has (the largest is about 14 MB), and small enough to hold in memory.
     constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
     std::vector<std::uint8_t> bytes;
+    // Reserving the file's size up front spares copying a growing buffer (archives run to megabytes).
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        const long size = std::ftell(file.get());
+        if (size > 0 && static_cast<std::size_t>(size) <= kMaxFileBytes) bytes.reserve(static_cast<std::size_t>(size));
+        std::rewind(file.get());
+    }
     std::uint8_t chunk[65536];
     std::size_t got;
     while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
