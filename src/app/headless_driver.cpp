@@ -15,6 +15,7 @@
 #include "kit/clock.h"
 #include "kit/display.h"
 #include "kit/keys.h"
+#include "kit/latin1.h"
 #include "kit/png.h"
 
 namespace app {
@@ -74,22 +75,6 @@ std::vector<Line> ParseScript(std::istream& in) {
         lines.push_back(std::move(line));
     }
     return lines;
-}
-
-// Latin-1 bytes of UTF-8 script text; characters beyond Latin-1 cannot be typed and are dropped.
-std::string Latin1Of(const std::string& utf8) {
-    std::string out;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-            const unsigned code = ((c & 0x1FU) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3FU);
-            ++i;
-            if (code <= 0xFF) out += static_cast<char>(code);
-        }
-    }
-    return out;
 }
 
 class Driver {
@@ -249,7 +234,7 @@ private:
         }
         if (c == "down" || c == "up") return Key(line, c == "down");
         if (c == "type") {
-            for (char ch : Latin1Of(line.rest)) {
+            for (char ch : kit::Latin1FromUtf8(line.rest)) {
                 kit::WindowEvent e;
                 e.type = kit::WindowEvent::Type::kTextChar;
                 e.character = static_cast<std::uint8_t>(ch);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kit/display.h"
+#include "kit/latin1.h"
 
 namespace kit {
 
@@ -173,20 +174,7 @@ private:
     // Typed text arrives in UTF-8, several characters at a time after a dead key or from an input method; the
     // game takes 8-bit characters, so what lies outside Latin-1 is dropped.
     void QueueText(const char* utf8) {
-        const auto* s = reinterpret_cast<const unsigned char*>(utf8);
-        for (std::size_t i = 0; s[i] != 0;) {
-            if (s[i] < 0x80) {
-                QueueChar(s[i]);
-                ++i;
-            } else if ((s[i] & 0xE0) == 0xC0 && (s[i + 1] & 0xC0) == 0x80) {
-                const unsigned code = ((s[i] & 0x1FU) << 6) | (s[i + 1] & 0x3FU);
-                if (code <= 0xFF) QueueChar(static_cast<std::uint8_t>(code));
-                i += 2;
-            } else {
-                ++i;
-                while ((s[i] & 0xC0) == 0x80) ++i;
-            }
-        }
+        for (char c : Latin1FromUtf8(utf8)) QueueChar(static_cast<std::uint8_t>(c));
     }
 
     void QueueChar(std::uint8_t c) {
