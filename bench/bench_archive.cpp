@@ -11,32 +11,32 @@ namespace {
 
 // Nine 320 x 240 pictures of 24 bits: 9 x 230 400 bytes of pixels.
 std::vector<std::uint8_t> PictureArchive2MB() {
-    std::vector<assets::PictureSpec> specs;
+    std::vector<assets::PictureEntry> entries;
     for (int i = 0; i < 9; ++i) {
         std::vector<std::uint32_t> rgb(320 * 240);
         for (std::size_t p = 0; p < rgb.size(); ++p) rgb[p] = static_cast<std::uint32_t>(p * 2654435761u + i) & 0xFFFFFF;
-        assets::PictureSpec s;
+        assets::PictureEntry s;
         s.name = "picture" + std::to_string(i);
         s.pattern_width = 40;
         s.pattern_height = 40;
         s.dib = assets::EncodeDib24(320, 240, rgb);
-        specs.push_back(std::move(s));
+        entries.push_back(std::move(s));
     }
-    return assets::WritePictureArchive(specs);
+    return assets::WritePictureArchive(entries);
 }
 
 // Twenty-four one-second mono sounds at 44100 Hz: 24 x 88 200 bytes.
 std::vector<std::uint8_t> SoundArchive2MB() {
-    std::vector<assets::SoundSpec> specs;
+    std::vector<assets::SoundEntry> entries;
     for (int i = 0; i < 24; ++i) {
         std::vector<std::int16_t> samples(44100);
         for (std::size_t p = 0; p < samples.size(); ++p) samples[p] = static_cast<std::int16_t>((p * 37 + i) & 0x7FFF);
-        assets::SoundSpec s;
+        assets::SoundEntry s;
         s.name = "sound" + std::to_string(i);
         s.wave = assets::EncodeWavePcm16(44100, 1, samples);
-        specs.push_back(std::move(s));
+        entries.push_back(std::move(s));
     }
-    return assets::WriteSoundArchive(specs);
+    return assets::WriteSoundArchive(entries);
 }
 
 // Reading, decoding and converting every picture for the 16-bit surface.

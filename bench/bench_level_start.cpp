@@ -32,19 +32,19 @@ void Write(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
 
 // A tile set of codes 0..81: 40 x 40 pictures, strips of 10 frames for the animated codes.
 std::vector<std::uint8_t> TileSet(std::uint32_t tint) {
-    std::vector<assets::PictureSpec> items;
+    std::vector<assets::PictureEntry> items;
     for (int code = 0; code <= level::EatingCircuitLast; ++code) {
         const bool animated = (code >= 49 && code <= 52) || (code >= 65 && code <= 68) || code >= 70;
         const int width = animated ? 400 : 40;
-        assets::PictureSpec spec;
+        assets::PictureEntry entry;
         char name[16];
         std::snprintf(name, sizeof name, "t%d", code);
-        spec.name = name;
-        spec.pattern_width = 40;
-        spec.pattern_height = 40;
+        entry.name = name;
+        entry.pattern_width = 40;
+        entry.pattern_height = 40;
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * 40, tint + static_cast<std::uint32_t>(code));
-        spec.dib = assets::EncodeDib24(width, 40, pixels);
-        items.push_back(std::move(spec));
+        entry.dib = assets::EncodeDib24(width, 40, pixels);
+        items.push_back(std::move(entry));
     }
     return assets::WritePictureArchive(items);
 }

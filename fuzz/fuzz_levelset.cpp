@@ -21,15 +21,15 @@ namespace {
 // One 2 x 2 picture for each code 0..81, as a real tile set has.
 const assets::PictureList& Tiles() {
     static const assets::PictureList tiles = [] {
-        std::vector<assets::PictureSpec> items;
+        std::vector<assets::PictureEntry> items;
         const std::uint32_t pixels[4] = {0x102030, 0x405060, 0x708090, 0xA0B0C0};
         for (int code = 0; code <= 81; ++code) {
-            assets::PictureSpec spec;
+            assets::PictureEntry entry;
             char name[16];
             std::snprintf(name, sizeof name, "t%d", code);
-            spec.name = name;
-            spec.dib = assets::EncodeDib24(2, 2, pixels);
-            items.push_back(std::move(spec));
+            entry.name = name;
+            entry.dib = assets::EncodeDib24(2, 2, pixels);
+            items.push_back(std::move(entry));
         }
         assets::PictureList list;
         list.LoadFromMemory(assets::WritePictureArchive(items), "tiles.dxg");

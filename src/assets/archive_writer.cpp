@@ -68,7 +68,7 @@ private:
     ByteWriter& out_;
 };
 
-void WritePictureItem(ObjectStreamWriter& w, const PictureSpec& item) {
+void WritePictureItem(ObjectStreamWriter& w, const PictureEntry& item) {
     w.PropertyName(prop::kName);
     w.String(item.name);
     w.PropertyName(prop::kPatternHeight);
@@ -96,7 +96,7 @@ void WritePictureItem(ObjectStreamWriter& w, const PictureSpec& item) {
         w.Integer(static_cast<std::int32_t>(item.transparent_color));
 }
 
-void WriteSoundItem(ObjectStreamWriter& w, const SoundSpec& item) {
+void WriteSoundItem(ObjectStreamWriter& w, const SoundEntry& item) {
     w.PropertyName(prop::kName);
     w.String(item.name);
     w.PropertyName(prop::kLooped);
@@ -192,11 +192,11 @@ std::vector<std::uint8_t> EncodeWavePcm16(int sample_rate, int channels, std::sp
     return out.Take();
 }
 
-std::vector<std::uint8_t> WritePictureArchive(std::span<const PictureSpec> items) {
+std::vector<std::uint8_t> WritePictureArchive(std::span<const PictureEntry> items) {
     return WriteArchive("TDXIMAGELIST", "TDXImageList", items, WritePictureItem);
 }
 
-std::vector<std::uint8_t> WriteSoundArchive(std::span<const SoundSpec> items) {
+std::vector<std::uint8_t> WriteSoundArchive(std::span<const SoundEntry> items) {
     return WriteArchive("TDXWAVELIST", "TDXWaveList", items, WriteSoundItem);
 }
 

@@ -9,7 +9,7 @@
 
 namespace assets {
 
-struct PictureSpec {
+struct PictureEntry {
     std::string name;
     std::int32_t pattern_width = 0;   // 0: the picture's width
     std::int32_t pattern_height = 0;  // 0: the picture's height
@@ -21,7 +21,7 @@ struct PictureSpec {
     std::vector<std::uint8_t> dib;         // a packed DIB (stored with the picture class "TDIB")
 };
 
-struct SoundSpec {
+struct SoundEntry {
     std::string name;
     bool looped = false;
     std::int32_t max_playing_count = 0;    // 0: no limit
@@ -36,7 +36,7 @@ std::vector<std::uint8_t> EncodeDib24(int width, int height, std::span<const std
 std::vector<std::uint8_t> EncodeWavePcm16(int sample_rate, int channels, std::span<const std::int16_t> samples);
 
 // A whole archive file: resource header, "TPF0" object stream, "List" collection with the items in order.
-std::vector<std::uint8_t> WritePictureArchive(std::span<const PictureSpec> items);
-std::vector<std::uint8_t> WriteSoundArchive(std::span<const SoundSpec> items);
+std::vector<std::uint8_t> WritePictureArchive(std::span<const PictureEntry> items);
+std::vector<std::uint8_t> WriteSoundArchive(std::span<const SoundEntry> items);
 
 }  // namespace assets

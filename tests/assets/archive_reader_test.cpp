@@ -175,7 +175,7 @@ TEST(ArchiveReader, SoundArchiveRefusesPictureOnlyPropertiesAndBrokenWaves) {
     EXPECT_STREQ(Refusal([&] { ReadSoundArchive(with_table.Take(), "sounds.dxg"); }).what(),
                  "sounds.dxg: property 'List.ColorTable' unknown");
 
-    SoundSpec broken;
+    SoundEntry broken;
     broken.name = "boom";
     broken.wave = EncodeWavePcm16(22050, 1, std::vector<std::int16_t>(4));
     broken.wave[20] = 3;  // floating-point format
@@ -184,19 +184,19 @@ TEST(ArchiveReader, SoundArchiveRefusesPictureOnlyPropertiesAndBrokenWaves) {
 }
 
 TEST(ArchiveReader, NegativeMaxPlayingCountReadsAsNoLimit) {
-    SoundSpec s;
+    SoundEntry s;
     s.max_playing_count = -4;
     EXPECT_EQ(ReadSoundArchive(WriteSoundArchive({&s, 1}), "sounds.dxg").at(0).max_playing_count, 0);
 }
 
 TEST(ArchiveReader, EveryTruncationFailsCleanly) {
-    std::vector<PictureSpec> pictures(2);
+    std::vector<PictureEntry> pictures(2);
     pictures[0].name = "a";
     pictures[0].dib = TinyDib();
     pictures[1].name = "b";
     pictures[1].transparent_color = 0x123456;
     const auto picture_bytes = WritePictureArchive(pictures);
-    SoundSpec sound;
+    SoundEntry sound;
     sound.name = "s";
     sound.wave = EncodeWavePcm16(8000, 1, std::vector<std::int16_t>(3, 7));
     const auto sound_bytes = WriteSoundArchive({&sound, 1});
@@ -217,11 +217,11 @@ TEST(ArchiveReader, RefusesPicturesTooLargeTogether) {
     dib.U32(0);  // the one colour
     dib.U8(0);
     dib.U8(1);
-    std::vector<PictureSpec> specs(4);
-    for (auto& s : specs) s.dib = dib.Data();
-    EXPECT_EQ(ReadPictureArchive(WritePictureArchive(specs), "big.dxg").items.size(), 4u);
-    specs.emplace_back(specs[0]);
-    EXPECT_EQ(std::string(Refusal([&] { ReadPictureArchive(WritePictureArchive(specs), "big.dxg"); }).what()),
+    std::vector<PictureEntry> entries(4);
+    for (auto& s : entries) s.dib = dib.Data();
+    EXPECT_EQ(ReadPictureArchive(WritePictureArchive(entries), "big.dxg").items.size(), 4u);
+    entries.emplace_back(entries[0]);
+    EXPECT_EQ(std::string(Refusal([&] { ReadPictureArchive(WritePictureArchive(entries), "big.dxg"); }).what()),
               "big.dxg: item 4: the pictures hold more than 16777216 pixels together");
 }
 

@@ -105,10 +105,10 @@ TEST_F(ArchiveTool, BadInputEndsInAMessageAndAFailureStatus) {
     Write("broken.wav", std::vector<std::uint8_t>{'R', 'I', 'F', 'F'});
     Write("broken-sound.txt", "sound a broken.wav\n");
     Write("missing-source.txt", "sound a nowhere.wav\n");
-    assets::PictureSpec spec;
-    spec.name = "only";
-    spec.dib = assets::EncodeDib24(1, 1, std::vector<std::uint32_t>{0});
-    Write("one.dxg", assets::WritePictureArchive(std::vector{spec}));
+    assets::PictureEntry entry;
+    entry.name = "only";
+    entry.dib = assets::EncodeDib24(1, 1, std::vector<std::uint32_t>{0});
+    Write("one.dxg", assets::WritePictureArchive(std::vector{entry}));
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"list", Path("nothing.dxg")}, "nothing.dxg: cannot open the file"},
         {{"list", Path("garbage.dxg")}, "Invalid stream format"},

@@ -13,21 +13,21 @@ namespace {
 
 TEST(ArchiveWriter, PictureArchiveReadsBackItemByItem) {
     const std::vector<std::uint32_t> rgb = {0xFF0000, 0x00FF00, 0x0000FF, 0x123456, 0xFFFFFF, 0x000000};
-    std::vector<PictureSpec> specs(2);
-    specs[0].name = "mesajfond";
-    specs[0].pattern_width = 1;
-    specs[0].pattern_height = 2;
-    specs[0].skip_width = 1;
-    specs[0].transparent_color = 0xFF00FF;  // written as "clFuchsia"
-    specs[0].dib = EncodeDib24(3, 2, rgb);
-    specs[1].name = std::string(300, 'x');  // needs a long string
-    specs[1].transparent = false;
-    specs[1].system_memory = true;
-    specs[1].skip_height = -70000;  // needs a 4-byte integer
-    specs[1].transparent_color = 0x00123456;
-    specs[1].dib = EncodeDib24(0, 0, {});
+    std::vector<PictureEntry> entries(2);
+    entries[0].name = "mesajfond";
+    entries[0].pattern_width = 1;
+    entries[0].pattern_height = 2;
+    entries[0].skip_width = 1;
+    entries[0].transparent_color = 0xFF00FF;  // written as "clFuchsia"
+    entries[0].dib = EncodeDib24(3, 2, rgb);
+    entries[1].name = std::string(300, 'x');  // needs a long string
+    entries[1].transparent = false;
+    entries[1].system_memory = true;
+    entries[1].skip_height = -70000;  // needs a 4-byte integer
+    entries[1].transparent_color = 0x00123456;
+    entries[1].dib = EncodeDib24(0, 0, {});
 
-    const auto archive = ReadPictureArchive(WritePictureArchive(specs), "test.dxg");
+    const auto archive = ReadPictureArchive(WritePictureArchive(entries), "test.dxg");
     ASSERT_EQ(archive.items.size(), 2u);
     const PictureRecord& a = archive.items[0];
     EXPECT_EQ(a.name, "mesajfond");
@@ -41,7 +41,7 @@ TEST(ArchiveWriter, PictureArchiveReadsBackItemByItem) {
     EXPECT_EQ(a.picture.height, 2);
     EXPECT_EQ(a.picture.rgb, rgb);
     const PictureRecord& b = archive.items[1];
-    EXPECT_EQ(b.name, specs[1].name);
+    EXPECT_EQ(b.name, entries[1].name);
     EXPECT_FALSE(b.transparent);
     EXPECT_TRUE(b.system_memory);
     EXPECT_EQ(b.skip_height, -70000);
@@ -52,18 +52,18 @@ TEST(ArchiveWriter, PictureArchiveReadsBackItemByItem) {
 
 TEST(ArchiveWriter, SoundArchiveReadsBackItemByItem) {
     const std::vector<std::int16_t> samples = {0, 1, -1, 32767, -32768, 1234};
-    std::vector<SoundSpec> specs(1);
-    specs[0].name = "infotron";
-    specs[0].looped = true;
-    specs[0].max_playing_count = 3;
-    specs[0].wave = EncodeWavePcm16(22050, 2, samples);
+    std::vector<SoundEntry> entries(1);
+    entries[0].name = "infotron";
+    entries[0].looped = true;
+    entries[0].max_playing_count = 3;
+    entries[0].wave = EncodeWavePcm16(22050, 2, samples);
 
-    const auto items = ReadSoundArchive(WriteSoundArchive(specs), "sounds.dxg");
+    const auto items = ReadSoundArchive(WriteSoundArchive(entries), "sounds.dxg");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].name, "infotron");
     EXPECT_TRUE(items[0].looped);
     EXPECT_EQ(items[0].max_playing_count, 3);
-    EXPECT_EQ(items[0].wave_file, specs[0].wave);
+    EXPECT_EQ(items[0].wave_file, entries[0].wave);
     EXPECT_EQ(items[0].wave.sample_rate, 22050);
     EXPECT_EQ(items[0].wave.channels, 2);
     EXPECT_EQ(items[0].wave.samples, samples);

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(ImageMagick, DibFixture,
                          });
 
 // A packed DIB with a 40-byte header.
-struct DibSpec {
+struct DibLayout {
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::uint16_t bit_count = 8;
@@ -55,8 +55,8 @@ struct DibSpec {
     std::vector<std::uint8_t> pixels;
 };
 
-DibSpec Spec(std::int32_t width, std::int32_t height, std::uint16_t bit_count, std::uint32_t compression = 0) {
-    DibSpec s;
+DibLayout Layout(std::int32_t width, std::int32_t height, std::uint16_t bit_count, std::uint32_t compression = 0) {
+    DibLayout s;
     s.width = width;
     s.height = height;
     s.bit_count = bit_count;
@@ -64,7 +64,7 @@ DibSpec Spec(std::int32_t width, std::int32_t height, std::uint16_t bit_count, s
     return s;
 }
 
-std::vector<std::uint8_t> MakeDib(const DibSpec& s) {
+std::vector<std::uint8_t> MakeDib(const DibLayout& s) {
     ByteWriter w;
     w.U32(s.header_size);
     w.I32(s.width);
@@ -88,7 +88,7 @@ const std::vector<std::uint32_t> kPalette = {0x000000, 0xFF0000, 0x00FF00, 0x000
 constexpr std::uint32_t K = 0x000000, R = 0xFF0000, G = 0x00FF00, B = 0x0000FF, W = 0xFFFFFF;
 
 TEST(Dib, Rle8RunsAbsoluteGroupsAndEveryEscape) {
-    DibSpec s;
+    DibLayout s;
     s.width = 6;
     s.height = 4;
     s.bit_count = 8;
@@ -116,7 +116,7 @@ TEST(Dib, Rle8RunsAbsoluteGroupsAndEveryEscape) {
 }
 
 TEST(Dib, Rle4RunsAlternateNibblesAndAbsoluteGroupsPadToWords) {
-    DibSpec s;
+    DibLayout s;
     s.width = 7;
     s.height = 2;
     s.bit_count = 4;
@@ -137,7 +137,7 @@ TEST(Dib, Rle4RunsAlternateNibblesAndAbsoluteGroupsPadToWords) {
 }
 
 TEST(Dib, RleDataEndingEarlyLeavesColourZero) {
-    DibSpec s;
+    DibLayout s;
     s.width = 3;
     s.height = 1;
     s.bit_count = 8;
@@ -148,7 +148,7 @@ TEST(Dib, RleDataEndingEarlyLeavesColourZero) {
 }
 
 TEST(Dib, BitFieldsAfterAnInfoHeaderAndTopDownRows) {
-    DibSpec s;
+    DibLayout s;
     s.width = 2;
     s.height = -2;
     s.bit_count = 16;
@@ -158,7 +158,7 @@ TEST(Dib, BitFieldsAfterAnInfoHeaderAndTopDownRows) {
     s.pixels = {0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0xFF, 0xFF};
     EXPECT_EQ(DecodeDib(MakeDib(s)).rgb, (std::vector<std::uint32_t>{R, G, B, W}));
 
-    DibSpec t;
+    DibLayout t;
     t.width = 1;
     t.height = 1;
     t.bit_count = 32;
@@ -169,7 +169,7 @@ TEST(Dib, BitFieldsAfterAnInfoHeaderAndTopDownRows) {
 }
 
 TEST(Dib, PaletteIndexPastTheTableIsBlack) {
-    DibSpec s;
+    DibLayout s;
     s.width = 2;
     s.height = 1;
     s.bit_count = 8;
@@ -180,7 +180,7 @@ TEST(Dib, PaletteIndexPastTheTableIsBlack) {
 
 TEST(Dib, EmptyDataOrZeroSizeGivesAnEmptyPicture) {
     EXPECT_TRUE(DecodeDib({}).Empty());
-    EXPECT_TRUE(DecodeDib(MakeDib(Spec(0, 5, 24))).Empty());
+    EXPECT_TRUE(DecodeDib(MakeDib(Layout(0, 5, 24))).Empty());
 }
 
 TEST(Dib, RefusesWhatItCannotDecodeAsDibIsInvalid) {
@@ -188,27 +188,27 @@ TEST(Dib, RefusesWhatItCannotDecodeAsDibIsInvalid) {
         const char* what;
         std::vector<std::uint8_t> bytes;
     };
-    DibSpec good;
+    DibLayout good;
     good.width = 2;
     good.height = 2;
     good.bit_count = 24;
     good.pixels = std::vector<std::uint8_t>(16);
     auto with = [&](auto change) {
-        DibSpec changed = good;
+        DibLayout changed = good;
         change(changed);
         return MakeDib(changed);
     };
     const std::vector<Case> cases = {
-        {"header size 64", with([](DibSpec& s) { s.header_size = 64; })},
-        {"header size 0", with([](DibSpec& s) { s.header_size = 0; })},
-        {"JPEG compression", with([](DibSpec& s) { s.compression = 4; })},
-        {"RLE8 at 24 bits", with([](DibSpec& s) { s.compression = 1; })},
-        {"2 bits per pixel", with([](DibSpec& s) { s.bit_count = 2; })},
-        {"negative width", with([](DibSpec& s) { s.width = -2; })},
-        {"too large", with([](DibSpec& s) { s.width = s.height = 30000; })},
-        {"rows cut short", with([](DibSpec& s) { s.pixels.resize(10); })},
-        {"colour table past the end", with([](DibSpec& s) { s.bit_count = 8; s.pixels.clear(); })},
-        {"top-down RLE", with([](DibSpec& s) { s.bit_count = 8; s.compression = 1; s.height = -2; })},
+        {"header size 64", with([](DibLayout& s) { s.header_size = 64; })},
+        {"header size 0", with([](DibLayout& s) { s.header_size = 0; })},
+        {"JPEG compression", with([](DibLayout& s) { s.compression = 4; })},
+        {"RLE8 at 24 bits", with([](DibLayout& s) { s.compression = 1; })},
+        {"2 bits per pixel", with([](DibLayout& s) { s.bit_count = 2; })},
+        {"negative width", with([](DibLayout& s) { s.width = -2; })},
+        {"too large", with([](DibLayout& s) { s.width = s.height = 30000; })},
+        {"rows cut short", with([](DibLayout& s) { s.pixels.resize(10); })},
+        {"colour table past the end", with([](DibLayout& s) { s.bit_count = 8; s.pixels.clear(); })},
+        {"top-down RLE", with([](DibLayout& s) { s.bit_count = 8; s.compression = 1; s.height = -2; })},
         {"header cut short", std::vector<std::uint8_t>{40, 0, 0, 0, 2, 0}},
     };
     for (const auto& c : cases) {
@@ -223,7 +223,7 @@ TEST(Dib, RefusesWhatItCannotDecodeAsDibIsInvalid) {
 }
 
 TEST(Dib, BitmapFileHonoursItsPixelOffset) {
-    DibSpec s;
+    DibLayout s;
     s.width = 1;
     s.height = 1;
     s.bit_count = 24;

@@ -13,17 +13,17 @@
 namespace assets {
 namespace {
 
-PictureSpec Solid(const std::string& name, int width, int height, std::uint32_t rgb) {
-    PictureSpec s;
+PictureEntry Solid(const std::string& name, int width, int height, std::uint32_t rgb) {
+    PictureEntry s;
     s.name = name;
     s.dib = EncodeDib24(width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), rgb));
     return s;
 }
 
-PictureList Loaded(const std::vector<PictureSpec>& specs, bool prepare = true) {
+PictureList Loaded(const std::vector<PictureEntry>& entries, bool prepare = true) {
     PictureList list;
     if (prepare) list.Prepare();
-    list.LoadFromMemory(WritePictureArchive(specs), "test.dxg");
+    list.LoadFromMemory(WritePictureArchive(entries), "test.dxg");
     return list;
 }
 
@@ -74,7 +74,7 @@ TEST(PictureList, CutsPatternsRowByRowWithSkips) {
         {"larger than the picture", 30, 20, 40, 40, 0, 0, {}},
     };
     for (const auto& c : cases) {
-        PictureSpec s = Solid("p", c.width, c.height, 0);
+        PictureEntry s = Solid("p", c.width, c.height, 0);
         s.pattern_width = c.pattern_width;
         s.pattern_height = c.pattern_height;
         s.skip_width = c.skip_width;
@@ -92,8 +92,8 @@ TEST(PictureList, CutsPatternsRowByRowWithSkips) {
 }
 
 // A 4 x 1 picture of four 1 x 1 patterns: key colour, red, a colour that only equals the key in RGB565, blue.
-PictureSpec Strip(std::uint32_t key, bool transparent) {
-    PictureSpec s;
+PictureEntry Strip(std::uint32_t key, bool transparent) {
+    PictureEntry s;
     s.name = "strip";
     s.pattern_width = 1;
     s.pattern_height = 1;
@@ -142,7 +142,7 @@ TEST(PictureList, PatternOutOfRangeOrUnpreparedDrawsNothing) {
 }
 
 TEST(PictureList, DrawIsClippedToTheSurface) {
-    PictureSpec s;
+    PictureEntry s;
     s.name = "square";
     s.transparent = false;
     s.dib = EncodeDib24(2, 2, std::vector<std::uint32_t>{0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF});
@@ -153,7 +153,7 @@ TEST(PictureList, DrawIsClippedToTheSurface) {
 }
 
 TEST(PictureList, DrawAlphaMixesWithWhatIsBeneath) {
-    PictureSpec s = Solid("white", 1, 1, 0xFFFFFF);
+    PictureEntry s = Solid("white", 1, 1, 0xFFFFFF);
     s.transparent = false;
     const PictureList list = Loaded({s});
     kit::Surface dst(1, 1);

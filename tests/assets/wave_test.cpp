@@ -13,7 +13,7 @@
 namespace assets {
 namespace {
 
-struct WaveSpec {
+struct WaveLayout {
     std::uint16_t tag = 1;
     std::uint16_t channels = 1;
     std::uint32_t rate = 8000;
@@ -23,7 +23,7 @@ struct WaveSpec {
     bool extra_chunk_first = false;
 };
 
-std::vector<std::uint8_t> MakeWave(const WaveSpec& s) {
+std::vector<std::uint8_t> MakeWave(const WaveLayout& s) {
     ByteWriter w;
     w.Chars("RIFF");
     w.U32(0);
@@ -56,7 +56,7 @@ std::vector<std::uint8_t> MakeWave(const WaveSpec& s) {
 }
 
 TEST(Wave, DecodesPcm8And16MonoAndStereo) {
-    WaveSpec mono8;
+    WaveLayout mono8;
     mono8.data = {0, 128, 255};
     const DecodedWave a = DecodeWave(MakeWave(mono8));
     EXPECT_EQ(a.sample_rate, 8000);
@@ -64,7 +64,7 @@ TEST(Wave, DecodesPcm8And16MonoAndStereo) {
     EXPECT_EQ(a.bits_per_sample, 8);
     EXPECT_EQ(a.samples, (std::vector<std::int16_t>{-32768, 0, 32512}));
 
-    WaveSpec stereo16;
+    WaveLayout stereo16;
     stereo16.channels = 2;
     stereo16.bits = 16;
     stereo16.rate = 44100;
@@ -81,7 +81,7 @@ TEST(Wave, DecodesPcm8And16MonoAndStereo) {
 
 TEST(Wave, RefusesBrokenFilesWithAWaveError) {
     auto with = [](auto change) {
-        WaveSpec s;
+        WaveLayout s;
         s.data = {1, 2, 3, 4};
         change(s);
         return MakeWave(s);
@@ -90,7 +90,7 @@ TEST(Wave, RefusesBrokenFilesWithAWaveError) {
         b.resize(b.size() - n);
         return b;
     };
-    const auto good = with([](WaveSpec&) {});
+    const auto good = with([](WaveLayout&) {});
     auto no_chunk = [&](const char* id) {
         auto b = good;
         for (std::size_t i = 12; i + 4 <= b.size(); ++i)
@@ -103,11 +103,11 @@ TEST(Wave, RefusesBrokenFilesWithAWaveError) {
         {"not WAVE", [&] { auto b = good; b[8] = 'X'; return b; }()},
         {"no format", no_chunk("fmt ")},
         {"no data", no_chunk("data")},
-        {"not PCM", with([](WaveSpec& s) { s.tag = 2; })},
-        {"three channels", with([](WaveSpec& s) { s.channels = 3; })},
-        {"24 bits", with([](WaveSpec& s) { s.bits = 24; })},
-        {"rate 0", with([](WaveSpec& s) { s.rate = 0; })},
-        {"block alignment", with([](WaveSpec& s) { s.block_align = 7; })},
+        {"not PCM", with([](WaveLayout& s) { s.tag = 2; })},
+        {"three channels", with([](WaveLayout& s) { s.channels = 3; })},
+        {"24 bits", with([](WaveLayout& s) { s.bits = 24; })},
+        {"rate 0", with([](WaveLayout& s) { s.rate = 0; })},
+        {"block alignment", with([](WaveLayout& s) { s.block_align = 7; })},
         {"data cut short", cut(good, 2)},
     };
     for (const auto& [what, bytes] : cases) {
@@ -130,14 +130,14 @@ public:
 };
 
 std::vector<std::uint8_t> SoundArchive(const std::vector<std::string>& names) {
-    std::vector<SoundSpec> specs;
+    std::vector<SoundEntry> entries;
     for (const auto& name : names) {
-        SoundSpec s;
+        SoundEntry s;
         s.name = name;
         s.wave = EncodeWavePcm16(11025, 1, std::vector<std::int16_t>(4));
-        specs.push_back(s);
+        entries.push_back(s);
     }
-    return WriteSoundArchive(specs);
+    return WriteSoundArchive(entries);
 }
 
 TEST(WaveList, FindsByNameWithoutRegardToCase) {

@@ -64,28 +64,28 @@ std::vector<std::uint8_t> Record(const std::string& tile_set, const std::string&
     return out.Take();
 }
 
-std::vector<std::uint8_t> TileSet(std::int32_t last, const std::vector<TileSpec>& special) {
-    std::vector<assets::PictureSpec> items;
+std::vector<std::uint8_t> TileSet(std::int32_t last, const std::vector<TileEntry>& special) {
+    std::vector<assets::PictureEntry> items;
     for (std::int32_t code = 0; code <= last; ++code) {
         int width = 4, height = 4;
         std::int32_t skip_width = 0, skip_height = 0;
-        for (const TileSpec& s : special) {
+        for (const TileEntry& s : special) {
             if (s.code != code) continue;
             width = s.width;
             height = s.height;
             skip_width = s.skip_width;
             skip_height = s.skip_height;
         }
-        assets::PictureSpec spec;
+        assets::PictureEntry entry;
         char name[16];
         std::snprintf(name, sizeof name, "t%d", code);
-        spec.name = name;
-        spec.skip_width = skip_width;
-        spec.skip_height = skip_height;
+        entry.name = name;
+        entry.skip_width = skip_width;
+        entry.skip_height = skip_height;
         const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                                                 0x102030u + static_cast<std::uint32_t>(code));
-        spec.dib = assets::EncodeDib24(width, height, pixels);
-        items.push_back(std::move(spec));
+        entry.dib = assets::EncodeDib24(width, height, pixels);
+        items.push_back(std::move(entry));
     }
     return assets::WritePictureArchive(items);
 }

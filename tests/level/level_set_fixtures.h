@@ -36,12 +36,12 @@ std::vector<std::uint8_t> Record(const std::string& tile_set, const std::string&
                                  std::int32_t quota = 0);
 
 // A tile set with a small picture for codes 0..last (skip values 0), and optionally special items.
-struct TileSpec {
+struct TileEntry {
     std::int32_t code;
     int width, height;
     std::int32_t skip_width, skip_height;
 };
-std::vector<std::uint8_t> TileSet(std::int32_t last, const std::vector<TileSpec>& special = {});
+std::vector<std::uint8_t> TileSet(std::int32_t last, const std::vector<TileEntry>& special = {});
 
 inline void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)

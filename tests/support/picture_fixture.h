@@ -34,7 +34,7 @@ inline kit::Pixel FixturePixel(int item, int pattern) {
 }
 
 inline void LoadFixtureList(assets::PictureList& list, const std::vector<FixtureItem>& items) {
-    std::vector<assets::PictureSpec> specs;
+    std::vector<assets::PictureEntry> entries;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const FixtureItem& it = items[i];
         const int w = it.pattern_width * it.patterns, h = it.pattern_height;
@@ -42,15 +42,15 @@ inline void LoadFixtureList(assets::PictureList& list, const std::vector<Fixture
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 rgb[static_cast<std::size_t>(y) * w + x] = FixtureColour(static_cast<int>(i), x / it.pattern_width);
-        assets::PictureSpec spec;
-        spec.name = it.name;
-        spec.pattern_width = it.pattern_width;
-        spec.pattern_height = it.pattern_height;
-        spec.transparent = it.transparent;
-        spec.dib = assets::EncodeDib24(w, h, rgb);
-        specs.push_back(std::move(spec));
+        assets::PictureEntry entry;
+        entry.name = it.name;
+        entry.pattern_width = it.pattern_width;
+        entry.pattern_height = it.pattern_height;
+        entry.transparent = it.transparent;
+        entry.dib = assets::EncodeDib24(w, h, rgb);
+        entries.push_back(std::move(entry));
     }
-    const std::vector<std::uint8_t> bytes = assets::WritePictureArchive(specs);
+    const std::vector<std::uint8_t> bytes = assets::WritePictureArchive(entries);
     list.LoadFromMemory(bytes, "fixture.dxg");
     list.Prepare();
 }

@@ -143,40 +143,40 @@ void Pack(const std::string& manifest_path, const std::string& out_path) {
 
     std::vector<std::uint8_t> archive;
     if (!m.sounds.empty()) {
-        std::vector<assets::SoundSpec> specs;
+        std::vector<assets::SoundEntry> entries;
         for (const auto& s : m.sounds) {
             const std::string path = source(s.file);
-            assets::SoundSpec spec;
-            spec.name = s.name;
-            spec.looped = s.looped;
-            spec.max_playing_count = s.max_playing;
-            spec.wave = assets::ReadWholeFile(path);
+            assets::SoundEntry entry;
+            entry.name = s.name;
+            entry.looped = s.looped;
+            entry.max_playing_count = s.max_playing;
+            entry.wave = assets::ReadWholeFile(path);
             try {
-                assets::DecodeWave(spec.wave);  // only what the game can play goes in
+                assets::DecodeWave(entry.wave);  // only what the game can play goes in
             } catch (const assets::ArchiveError& e) {
                 throw std::runtime_error(path + ": " + e.what());
             }
-            specs.push_back(std::move(spec));
+            entries.push_back(std::move(entry));
         }
-        archive = assets::WriteSoundArchive(specs);
+        archive = assets::WriteSoundArchive(entries);
     } else {
-        std::vector<assets::PictureSpec> specs;
+        std::vector<assets::PictureEntry> entries;
         for (const auto& p : m.pictures) {
             const std::string path = source(p.file);
             const assets::DecodedPicture pic = ReadPictureFile(path, assets::ReadWholeFile(path));
-            assets::PictureSpec spec;
-            spec.name = p.name;
-            spec.pattern_width = p.pattern_width;
-            spec.pattern_height = p.pattern_height;
-            spec.skip_width = p.skip_width;
-            spec.skip_height = p.skip_height;
-            spec.transparent = p.transparent;
-            spec.transparent_color = p.key;
-            spec.system_memory = p.system_memory;
-            spec.dib = assets::EncodeDib24(pic.width, pic.height, pic.rgb);
-            specs.push_back(std::move(spec));
+            assets::PictureEntry entry;
+            entry.name = p.name;
+            entry.pattern_width = p.pattern_width;
+            entry.pattern_height = p.pattern_height;
+            entry.skip_width = p.skip_width;
+            entry.skip_height = p.skip_height;
+            entry.transparent = p.transparent;
+            entry.transparent_color = p.key;
+            entry.system_memory = p.system_memory;
+            entry.dib = assets::EncodeDib24(pic.width, pic.height, pic.rgb);
+            entries.push_back(std::move(entry));
         }
-        archive = assets::WritePictureArchive(specs);
+        archive = assets::WritePictureArchive(entries);
     }
     WriteFile(out_path, archive);
 }

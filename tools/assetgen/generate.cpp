@@ -28,33 +28,33 @@ GameData MakeGameData() {
     return data;
 }
 
-std::vector<assets::PictureSpec> ToPictureSpecs(const std::vector<Picture>& pictures) {
-    std::vector<assets::PictureSpec> specs;
-    specs.reserve(pictures.size());
+std::vector<assets::PictureEntry> ToPictureEntries(const std::vector<Picture>& pictures) {
+    std::vector<assets::PictureEntry> entries;
+    entries.reserve(pictures.size());
     for (const Picture& picture : pictures) {
-        assets::PictureSpec spec;
-        spec.name = picture.name;
-        spec.pattern_width = picture.pattern_width;
-        spec.pattern_height = picture.pattern_height;
-        spec.transparent = picture.transparent;
+        assets::PictureEntry entry;
+        entry.name = picture.name;
+        entry.pattern_width = picture.pattern_width;
+        entry.pattern_height = picture.pattern_height;
+        entry.transparent = picture.transparent;
         // Opaque pictures say so; keyed ones name their key (magenta reads the same as 0x00BBGGRR).
-        spec.transparent_color = picture.transparent ? kKeyRgb : 0;
-        spec.dib = assets::EncodeDib24(picture.width, picture.height, picture.rgb);
-        specs.push_back(std::move(spec));
+        entry.transparent_color = picture.transparent ? kKeyRgb : 0;
+        entry.dib = assets::EncodeDib24(picture.width, picture.height, picture.rgb);
+        entries.push_back(std::move(entry));
     }
-    return specs;
+    return entries;
 }
 
-std::vector<assets::SoundSpec> ToSoundSpecs(const std::vector<Effect>& effects) {
-    std::vector<assets::SoundSpec> specs;
+std::vector<assets::SoundEntry> ToSoundEntries(const std::vector<Effect>& effects) {
+    std::vector<assets::SoundEntry> entries;
     for (const Effect& effect : effects) {
-        assets::SoundSpec spec;
-        spec.name = effect.name;
-        spec.max_playing_count = effect.max_playing;
-        spec.wave = assets::EncodeWavePcm16(kSampleRate, 1, effect.samples);
-        specs.push_back(std::move(spec));
+        assets::SoundEntry entry;
+        entry.name = effect.name;
+        entry.max_playing_count = effect.max_playing;
+        entry.wave = assets::EncodeWavePcm16(kSampleRate, 1, effect.samples);
+        entries.push_back(std::move(entry));
     }
-    return specs;
+    return entries;
 }
 
 namespace {
@@ -84,12 +84,12 @@ bool WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes,
 
 bool WriteGameData(const GameData& data, const std::string& folder, std::string* error) {
     const std::string dir = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    if (!WriteBytes(dir + "brambulon.dxg", assets::WritePictureArchive(ToPictureSpecs(data.game)), error)) return false;
-    if (!WriteBytes(dir + "meniu.dxg", assets::WritePictureArchive(ToPictureSpecs(data.menu)), error)) return false;
+    if (!WriteBytes(dir + "brambulon.dxg", assets::WritePictureArchive(ToPictureEntries(data.game)), error)) return false;
+    if (!WriteBytes(dir + "meniu.dxg", assets::WritePictureArchive(ToPictureEntries(data.menu)), error)) return false;
     for (const TileSet& set : data.tile_sets) {
-        if (!WriteBytes(dir + set.archive, assets::WritePictureArchive(ToPictureSpecs(set.tiles)), error)) return false;
+        if (!WriteBytes(dir + set.archive, assets::WritePictureArchive(ToPictureEntries(set.tiles)), error)) return false;
     }
-    if (!WriteBytes(dir + "sounds.dxg", assets::WriteSoundArchive(ToSoundSpecs(data.effects)), error)) return false;
+    if (!WriteBytes(dir + "sounds.dxg", assets::WriteSoundArchive(ToSoundEntries(data.effects)), error)) return false;
     for (const Song& song : data.songs) {
         if (!WriteBytes(dir + song.file_name, assets::EncodeWavePcm16(kSampleRate, 1, song.samples), error)) return false;
     }

@@ -28,8 +28,8 @@ struct GameData {
 // Draws, synthesises and composes everything. Deterministic: the same sources give the same data.
 GameData MakeGameData();
 
-std::vector<assets::PictureSpec> ToPictureSpecs(const std::vector<Picture>& pictures);
-std::vector<assets::SoundSpec> ToSoundSpecs(const std::vector<Effect>& effects);
+std::vector<assets::PictureEntry> ToPictureEntries(const std::vector<Picture>& pictures);
+std::vector<assets::SoundEntry> ToSoundEntries(const std::vector<Effect>& effects);
 
 // Writes every file into the folder (which must exist). On failure returns false and says why.
 bool WriteGameData(const GameData& data, const std::string& folder, std::string* error);
