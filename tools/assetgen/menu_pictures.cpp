@@ -86,15 +86,20 @@ Picture MenuBackground() {
     });
 }
 
+// The dark circuit board with its bright rim that the information pages and the credits share.
+void InfoBoard(cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 640, 480);
+    FillVertical(cr, 0, 480, 0x0A1230, 0x04081A);
+    Circuitry(cr, 0x1F0, 0.18);
+    RoundedRect(cr, 14, 14, 612, 452, 16);
+    cairo_set_line_width(cr, 2);
+    SetColor(cr, kAccent, 0.45);
+    cairo_stroke(cr);
+}
+
 Picture InfoBackground() {
     return DrawPicture("informatii", 640, 480, Finish::kOpaque, 0, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 640, 480);
-        FillVertical(cr, 0, 480, 0x0A1230, 0x04081A);
-        Circuitry(cr, 0x1F0, 0.18);
-        RoundedRect(cr, 14, 14, 612, 452, 16);
-        cairo_set_line_width(cr, 2);
-        SetColor(cr, kAccent, 0.45);
-        cairo_stroke(cr);
+        InfoBoard(cr);
         RoundedRect(cr, 20, 20, 600, 440, 12);
         SetColor(cr, 0x000000, 0.35);
         cairo_fill(cr);
@@ -104,13 +109,7 @@ Picture InfoBackground() {
 // The frame over the scrolling credits: the information background with a window cut out at the right.
 Picture CreditsFrame() {
     return DrawPicture("informatii2", 640, 480, Finish::kKeyed, kMenuMatte, [](cairo_t* cr) {
-        cairo_rectangle(cr, 0, 0, 640, 480);
-        FillVertical(cr, 0, 480, 0x0A1230, 0x04081A);
-        Circuitry(cr, 0x1F0, 0.18);
-        RoundedRect(cr, 14, 14, 612, 452, 16);
-        cairo_set_line_width(cr, 2);
-        SetColor(cr, kAccent, 0.45);
-        cairo_stroke(cr);
+        InfoBoard(cr);
         UseFont(cr, Font::kSansBold, 34);
         DrawTitleText(cr, "Credits", 52, 110, 0xFFFFFF, 0x9AD8FF, 0x06102A, 2);
         BallPose ball;

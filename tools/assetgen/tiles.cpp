@@ -76,21 +76,27 @@ void Bolt(cairo_t* cr, double x, double y, double r, std::uint32_t base) {
     Sphere(cr, x, y, r, base);
 }
 
+// A line cut into metal: a dark groove with a lit lip beside it, offset towards the light.
+void EngravedLine(cairo_t* cr, double x0, double y0, double x1, double y1, double width, std::uint32_t dark,
+                  double lip_dx, double lip_dy, double lip_width, std::uint32_t light, double lip_alpha) {
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_width(cr, width);
+    SetColor(cr, dark);
+    cairo_stroke(cr);
+    cairo_move_to(cr, x0 + lip_dx, y0 + lip_dy);
+    cairo_line_to(cr, x1 + lip_dx, y1 + lip_dy);
+    cairo_set_line_width(cr, lip_width);
+    SetColor(cr, light, lip_alpha);
+    cairo_stroke(cr);
+}
+
 void FramePiece(cairo_t* cr, const TileTheme& t, int code) {
     BevelPlate(cr, 0, 0, kCell, kCell, 2, t.frame, 3);
     const std::uint32_t groove = Darken(t.frame, 0.55);
     const std::uint32_t lip = Lighten(t.frame, 0.35);
     auto channel = [&](double x0, double y0, double x1, double y1) {
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        cairo_set_line_width(cr, 6);
-        SetColor(cr, groove);
-        cairo_stroke(cr);
-        cairo_move_to(cr, x0 + 0.5, y0 + 2.5);
-        cairo_line_to(cr, x1 + 0.5, y1 + 2.5);
-        cairo_set_line_width(cr, 1);
-        SetColor(cr, lip, 0.6);
-        cairo_stroke(cr);
+        EngravedLine(cr, x0, y0, x1, y1, 6, groove, 0.5, 2.5, 1, lip, 0.6);
     };
     switch (code) {
         case 3: channel(0, 20, 40, 20); Bolt(cr, 8, 8, 2.2, t.frame); Bolt(cr, 32, 32, 2.2, t.frame); break;
@@ -123,16 +129,7 @@ void SolidWall(cairo_t* cr, const TileTheme& t, int variant) {
             for (double y : {inset, 40 - inset}) Bolt(cr, x, y, 1.9, base);
     };
     auto groove = [&](double x0, double y0, double x1, double y1) {
-        cairo_move_to(cr, x0, y0);
-        cairo_line_to(cr, x1, y1);
-        cairo_set_line_width(cr, 1.6);
-        SetColor(cr, dark);
-        cairo_stroke(cr);
-        cairo_move_to(cr, x0 + 1, y0 + 1);
-        cairo_line_to(cr, x1 + 1, y1 + 1);
-        cairo_set_line_width(cr, 0.8);
-        SetColor(cr, light, 0.7);
-        cairo_stroke(cr);
+        EngravedLine(cr, x0, y0, x1, y1, 1.6, dark, 1, 1, 0.8, light, 0.7);
     };
     switch (variant % 9) {
         case 0: rivets(7); break;
