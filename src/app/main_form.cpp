@@ -6,6 +6,7 @@
 
 #include "app/screens.h"
 #include "kit/data_file.h"
+#include "kit/text_compare.h"
 #include "level/level_error.h"
 
 namespace app {
@@ -257,7 +258,7 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
         return;
     }
     if (Input.NameEditing) return;
-    const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const char lower = kit::AsciiLower(static_cast<char>(c));
     if (lower == 'r') ShowFps = !ShowFps;
     if (lower == 'c') Input.CharacterRequest = true;
     if (lower == 'p') Play.Paused = !Play.Paused;

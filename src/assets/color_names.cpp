@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "assets/text_compare.h"
+#include "kit/text_compare.h"
 
 namespace assets {
 namespace {
@@ -52,7 +52,7 @@ constexpr std::array<NamedColor, 42> kColors{{
 
 std::optional<std::uint32_t> ColorFromName(std::string_view name) {
     for (const auto& c : kColors)
-        if (SameTextIgnoringCase(c.name, name)) return c.value;
+        if (kit::SameTextIgnoringCase(c.name, name)) return c.value;
     return std::nullopt;
 }
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "assets/archive_error.h"
-#include "assets/text_compare.h"
+#include "kit/text_compare.h"
 #include "kit/color.h"
 
 namespace assets {
@@ -107,7 +107,7 @@ const PictureItem& PictureList::Items(int index) const { return const_cast<Pictu
 
 int PictureList::IndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (SameTextIgnoringCase(items_[i].Name(), name)) return static_cast<int>(i);
+        if (kit::SameTextIgnoringCase(items_[i].Name(), name)) return static_cast<int>(i);
     return -1;
 }
 

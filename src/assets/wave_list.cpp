@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "assets/archive_error.h"
-#include "assets/text_compare.h"
+#include "kit/text_compare.h"
 
 namespace assets {
 
@@ -36,7 +36,7 @@ const WaveItem& WaveList::Items(int index) const {
 
 int WaveList::IndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < items_.size(); ++i)
-        if (SameTextIgnoringCase(items_[i].Name(), name)) return static_cast<int>(i);
+        if (kit::SameTextIgnoringCase(items_[i].Name(), name)) return static_cast<int>(i);
     return -1;
 }
 

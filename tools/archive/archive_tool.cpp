@@ -13,7 +13,7 @@
 #include "assets/archive_reader.h"
 #include "assets/archive_writer.h"
 #include "assets/picture_list.h"
-#include "assets/text_compare.h"
+#include "kit/text_compare.h"
 #include "assets/wave.h"
 #include "kit/png.h"
 
@@ -87,7 +87,7 @@ const Record& Select(const std::vector<Record>& items, const std::string& select
         return items[index];
     }
     for (const auto& item : items)
-        if (assets::SameTextIgnoringCase(item.name, selector)) return item;
+        if (kit::SameTextIgnoringCase(item.name, selector)) return item;
     throw std::runtime_error(archive + ": no item named '" + selector + "'");
 }
 

@@ -1,10 +1,10 @@
-// Name comparison as the archives do it: without regard to case, ASCII letters only.
+// Names (of pictures, sounds, colours and data files) compare without regard to case, ASCII letters only.
 #pragma once
 
 #include <algorithm>
 #include <string_view>
 
-namespace assets {
+namespace kit {
 
 constexpr char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -13,4 +13,4 @@ constexpr bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-}  // namespace assets
+}  // namespace kit
