@@ -16,8 +16,7 @@ using kit::keys::kReturn;
 
 TMainForm::TMainForm(kit::Display& display, const kit::Clock& clock, std::string program_dir, bool headless)
     : DXTimer(clock), dxdraw(kit::kScreenWidth, kit::kScreenHeight), display_(display), clock_(clock),
-      program_dir_(std::move(program_dir)), headless_(headless) {
-}
+      program_dir_(std::move(program_dir)), headless_(headless) {}
 
 void TMainForm::FormCreate() {
     Random.Seed(clock_.NowMs());
