@@ -6,7 +6,6 @@
 #include "assets/picture_list.h"
 #include "kit/program_folder.h"
 #include "kit/sprite_engine.h"
-#include "level/tile_anim.h"
 #include "level/viewport.h"
 #include "render/play_field.h"
 
@@ -29,8 +28,6 @@ void BM_DrawPlayField99x99(benchmark::State& state) {
             const bool frame = i == 0 || j == 0 || i == 100 || j == 100;
             lv->CellAt(i, j).Code = frame ? level::FrameHorizontal : 12 + (i * 13 + j * 7) % 70;
         }
-    level::TileAnimTable anim;
-    anim.Fill(300);
     sim::PlayState play;
     play.MurphyX = play.MurphyIntX = 40 * 50 + 20;
     play.MurphyY = play.MurphyIntY = 40 * 50 + 20;
@@ -40,9 +37,9 @@ void BM_DrawPlayField99x99(benchmark::State& state) {
     sprites.EX = level::ViewportX(99, play.MurphyX);
     sprites.EY = level::ViewportY(99, play.MurphyY);
     kit::Surface screen(640, 480);
-    const render::PlayField field{*lv, anim, play, patratele, perslist, pictures, sprites};
+    const render::PlayField field{*lv, play, patratele, perslist, pictures, sprites};
     for (auto _ : state) {
-        render::DrawPlayField(screen, field, 16);
+        render::DrawPlayField(screen, field);
         benchmark::DoNotOptimize(screen.Pixels().data());
     }
 }

@@ -169,6 +169,7 @@ private:
                                       line.args[3]);
             return true;
         }
+        if (line.args.size() == 4 && ParseInt(line.args[1])) return ExpectField(line);
         if (line.args.size() < 2) return Fail(line, "expect needs NAME VALUE");
         const std::string& name = line.args[0];
         const std::string want = Trim(line.rest.substr(line.rest.find(name) + name.size()));
@@ -182,6 +183,57 @@ private:
             return true;
         }
         return Fail(line, "expect: the state has no value named '" + name + "'");
+    }
+
+    // expect LIST K FIELD VALUE: field FIELD of record K (from 1) of a list of the dump, such as Enemies.
+    bool ExpectField(const Line& line) {
+        const std::string& name = line.args[0];
+        const long long k = *ParseInt(line.args[1]);
+        const std::string& field = line.args[2];
+        const std::string& want = line.args[3];
+        const std::string what = "expect " + name + " " + line.args[1] + " " + field;
+        for (const auto& [key, json] : DumpState(form_)) {
+            if (key != name) continue;
+            const std::optional<std::string> got = FieldOfRecord(json, k, field);
+            if (!got) return Fail(line, what + ": the list has no such record or field");
+            const bool same = *got == want || (ParseNumber(*got) && ParseNumber(want) &&
+                                               *ParseNumber(*got) == *ParseNumber(want));
+            if (!same) return Fail(line, what + ": got " + *got + ", want " + want);
+            return true;
+        }
+        return Fail(line, "expect: the state has no value named '" + name + "'");
+    }
+
+    // The value of `field` in record k (from 1) of a dumped list of flat objects, strings without their quotes.
+    static std::optional<std::string> FieldOfRecord(const std::string& json, long long k, const std::string& field) {
+        long long record = 0;
+        bool in_string = false;
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            const char c = json[i];
+            if (in_string) {
+                if (c == '\\') ++i;
+                else if (c == '"') in_string = false;
+                continue;
+            }
+            if (c == '"') in_string = true;
+            else if (c == '{' && ++record == k) start = i;
+            else if (c == '}' && record == k) return FieldOfObject(json.substr(start, i + 1 - start), field);
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<std::string> FieldOfObject(const std::string& object, const std::string& field) {
+        const std::string key = "\"" + field + "\": ";
+        const auto at = object.find(key);
+        if (at == std::string::npos) return std::nullopt;
+        std::size_t b = at + key.size();
+        if (b < object.size() && object[b] == '"') {
+            const auto e = object.find('"', b + 1);
+            return object.substr(b + 1, e - b - 1);
+        }
+        const auto e = object.find_first_of(",}", b);
+        return Trim(object.substr(b, e - b));
     }
 
     static std::optional<double> ParseNumber(const std::string& s) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/player_pictures.h"
 #include "app/screens.h"
 #include "kit/data_file.h"
 #include "kit/text_compare.h"
@@ -35,6 +36,7 @@ void TMainForm::FormCreate() {
         meniulist.LoadFromFile(kit::DataFilePath(program_dir_, "meniu.dxg"));
         perslist.LoadFromFile(kit::DataFilePath(program_dir_, "brambulon.dxg"));
         GamePictures = render::ResolveGamePictures(perslist);
+        PlayerSprite.Pictures = ResolvePlayerPictures(perslist);
     } catch (const std::exception& e) {
         FailCreate(e.what());
         return;
@@ -44,6 +46,8 @@ void TMainForm::FormCreate() {
     PlayerSprite.Z = 2;
     PlayerSprite.X = 180;
     PlayerSprite.Y = 180;
+    PlayerSprite.Rules = &Rules;
+    PlayerSprite.Engine = &DXSpriteEngine;
     DXSpriteEngine.Add(PlayerSprite);
     try {
         OpenLevelSet();
@@ -142,7 +146,11 @@ void TMainForm::DXDrawInitialize() {
     perslist.Prepare();
     meniulist.Prepare();
     patratele.Prepare();
-    ResetFrontEnd();
+    // Switching between full screen and window in the middle of a game must not change the play: the endings
+    // under way, the move and the hit state are kept then.
+    const bool in_game = CurrentScreen == scrGame || CurrentScreen == scrLevelEnd;
+    if (in_game && display_switching_) ResetMenuState();
+    else ResetFrontEnd();
     DXTimer.SetEnabled(true);
     display_.SetCursorVisible(false);
 }
@@ -150,17 +158,29 @@ void TMainForm::DXDrawInitialize() {
 void TMainForm::DXDrawFinalize() { DXTimer.SetEnabled(false); }
 
 void TMainForm::ResetFrontEnd() {
+    ResetMenuState();
+    ResetPlayTransients();
+}
+
+void TMainForm::ResetMenuState() {
     Input.EnterHeld = false;
     Input.SpaceHeld = false;
     Input.NameEditing = false;
     Input.UpPressed = false;
     Input.DownPressed = false;
-    Play.PlayerHit = false;
-    Play.MoveState = 0;
-    Play.Aborting = false;
-    Play.Dying = false;
-    Play.Exiting = false;
     ClearMessages(Msgs);
+}
+
+void TMainForm::ResetPlayTransients() {
+    Play.PlayerHit = false;
+    Play.MoveState = sim::mvIdle;
+    Play.Aborting = false;
+    Play.AbortTime = 0;
+    Play.Dying = false;
+    Play.DyingTime = 0;
+    Play.Exiting = false;
+    Play.ExitTime = 0;
+    Play.Idling = false;
 }
 
 void TMainForm::HandleEvent(const kit::WindowEvent& e) {
@@ -346,7 +366,9 @@ void TMainForm::ToggleFullScreen() {
     DXDrawFinalize();
     display_.SetFullScreen(!display_.FullScreen());
     display_.Initialize();
+    display_switching_ = true;
     DXDrawInitialize();
+    display_switching_ = false;
 }
 
 void TMainForm::DrawMessages() {

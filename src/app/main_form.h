@@ -24,6 +24,8 @@
 #include "level/level_set.h"
 #include "level/tile_anim.h"
 #include "render/game_pictures.h"
+#include "sim/game.h"
+#include "sim/murphy.h"
 #include "sim/play_state.h"
 #include "state/input_flags.h"
 #include "state/roster.h"
@@ -80,7 +82,7 @@ public:
     void loadlevel(std::int32_t k);
 
     // Returns all transient front-end state (and the transient game flags) to their start values.
-    void ResetFrontEnd();
+    void ResetFrontEnd() override;
 
     const std::string& ProgramDir() const { return program_dir_; }
     bool Headless() const { return headless_; }
@@ -111,7 +113,7 @@ public:
 
     render::GamePictures GamePictures;  // the play field's pictures, found in perslist at start-up
     kit::TDXSpriteEngine DXSpriteEngine;
-    kit::TImageSprite PlayerSprite;
+    sim::TMurphy PlayerSprite;
 
     level::tlevel Level;
     level::Tlevels LevelSet;
@@ -120,6 +122,9 @@ public:
     std::string LoadedTileSet;  // the tile-set archive now in patratele
     level::TileAnimTable TileAnim;
     sim::PlayState Play;
+    // The rules' view of the game: the level, the play state, input, settings, the generator and this window's
+    // services.
+    sim::Game Rules{Level, Play, Input, DXInput, Settings, Random, *this};
     frontend::OptionsState Options;
 
     std::int32_t CurrentSong = -1;
@@ -141,6 +146,10 @@ private:
     void ToggleFullScreen();
     void DrawMessages();
     void FailCreate(const std::string& text);
+    // The two halves of the front-end reset: the menus' transient state with the messages, and the transient
+    // state of a game (endings under way, the move, the hit pause).
+    void ResetMenuState();
+    void ResetPlayTransients();
 
     kit::Display& display_;
     const kit::Clock& clock_;
@@ -148,6 +157,7 @@ private:
     bool headless_;
     bool closed_ = false;
     bool create_failed_ = false;
+    bool display_switching_ = false;  // the drawing surface comes up again after Alt+Enter
 };
 
 }  // namespace app

@@ -1,8 +1,8 @@
 #include "app/screens.h"
 
 #include "kit/color.h"
-#include "level/viewport.h"
 #include "render/play_field.h"
+#include "sim/game_frame.h"
 #include "kit/display.h"
 #include "level/level_error.h"
 
@@ -38,24 +38,51 @@ void LevelStartRoutine(TMainForm& form, std::int32_t) {
     form.SwitchScreen(scrGame);
 }
 
-void InfoPagesRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {90, 70, 20}); }
+// Until the information pages and the character screen are built, a visit from a running game returns to it at
+// once, through the front-end reset as the real screens do.
+void InfoPagesRoutine(TMainForm& form, std::int32_t) {
+    if (form.Input.HelpRequest) {
+        form.ResetFrontEnd();
+        form.SwitchScreen(scrGame);
+        form.Input.HelpRequest = false;
+        return;
+    }
+    FillStandIn(form, {90, 70, 20});
+}
 void CreditsRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {80, 20, 80}); }
 void QuitRoutine(TMainForm& form, std::int32_t) { form.FormClose(); }
-// Until the rules of play run here, the game screen shows the level as it stands, the player at his start.
-void GameRoutine(TMainForm& form, std::int32_t lag) {
-    const sim::PlayState& p = form.Play;
-    form.DXSpriteEngine.EX = level::ViewportX(form.Level.Width, p.MurphyX);
-    form.DXSpriteEngine.EY = level::ViewportY(form.Level.Height, p.MurphyY);
-    form.PlayerSprite.X = p.MurphyX - 20;
-    form.PlayerSprite.Y = p.MurphyY - 20;
-    form.PlayerSprite.Image = form.perslist.IndexOf(form.Settings.Character == 1 ? "ball" : "eddie");
-    render::DrawPlayField(form.dxdraw,
-                          render::PlayField{form.Level, form.TileAnim, form.Play, form.patratele, form.perslist,
-                                            form.GamePictures, form.DXSpriteEngine},
-                          lag);
+
+render::PlayField FieldOf(TMainForm& form) {
+    return render::PlayField{form.Level, form.Play, form.patratele, form.perslist, form.GamePictures,
+                             form.DXSpriteEngine};
 }
-void LevelEndRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {90, 20, 20}); }
-void CharacterSelectRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {20, 90, 90}); }
+
+void GameRoutine(TMainForm& form, std::int32_t lag) {
+    sim::AdvancePlay(form.Rules, form.DXSpriteEngine, form.TileAnim, lag);
+    render::DrawPlayField(form.dxdraw, FieldOf(form));
+    sim::WatchEndings(form.Rules, lag);
+}
+
+void LevelEndRoutine(TMainForm& form, std::int32_t lag) {
+    render::DrawPlayField(form.dxdraw, FieldOf(form));
+    const render::GamePictures& pics = form.GamePictures;
+    const int banner = form.Play.LevelResult == sim::ResultMadeIt   ? pics.youmadeit
+                       : form.Play.LevelResult == sim::ResultKilled ? pics.killed
+                       : form.Play.LevelResult == sim::ResultAborted ? pics.aborted
+                                                                    : -1;
+    if (banner >= 0) form.perslist.Items(banner).Draw(form.dxdraw, 206, 173, 0);
+    sim::LevelEndFrame(form.Rules, form.Roster, form.LevelSet.Count, lag);
+}
+
+void CharacterSelectRoutine(TMainForm& form, std::int32_t) {
+    if (form.Input.CharacterRequest) {
+        form.Input.CharacterRequest = false;
+        form.ResetFrontEnd();
+        form.SwitchScreen(scrGame);
+        return;
+    }
+    FillStandIn(form, {20, 90, 90});
+}
 void TerminalRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {40, 40, 40}); }
 void OptionsRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {60, 60, 110}); }
 

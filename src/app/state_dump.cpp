@@ -93,6 +93,39 @@ std::string EnemiesJson(const level::tlevel& level) {
     return out + "]";
 }
 
+std::string MovingObjectsJson(const sim::PlayState& p) {
+    std::string out = "[";
+    for (int k = 1; k <= p.MovingCount && k <= sim::kMaxMovingObjects; ++k) {
+        const sim::MovingObject& m = p.MovingObjects[k];
+        out += (k > 1 ? ", " : "") + Object()
+                                         .Add("X", Number(m.X))
+                                         .Add("Y", Number(m.Y))
+                                         .Add("Picture", Number(static_cast<long long>(m.Picture)))
+                                         .Add("Motion", Number(static_cast<long long>(m.Motion)))
+                                         .Add("TargetCol", Number(static_cast<long long>(m.TargetCol)))
+                                         .Add("TargetRow", Number(static_cast<long long>(m.TargetRow)))
+                                         .Add("SourceCol", Number(static_cast<long long>(m.SourceCol)))
+                                         .Add("SourceRow", Number(static_cast<long long>(m.SourceRow)))
+                                         .Text();
+    }
+    return out + "]";
+}
+
+// Explosions and bombs: the cell of each, with the phase or fuse burnt so far.
+template <typename Record>
+std::string CellsJson(const Record* records, int count, const char* clock_name, double Record::*clock) {
+    std::string out = "[";
+    for (int k = 0; k < count; ++k) {
+        const Record& r = records[k];
+        out += (k > 0 ? ", " : "") + Object()
+                                        .Add("Col", Number(static_cast<long long>(r.Col)))
+                                        .Add("Row", Number(static_cast<long long>(r.Row)))
+                                        .Add(clock_name, Number(r.*clock))
+                                        .Text();
+    }
+    return out + "]";
+}
+
 std::string PlayersJson(const state::Roster& roster) {
     std::string out = "[";
     for (int p = 1; p <= roster.PlayerCount && p <= state::kMaxPlayers; ++p) {
@@ -125,17 +158,31 @@ StateDump DumpState(const TMainForm& f) {
     d.emplace_back("MoveState", n(p.MoveState));
     d.emplace_back("PlayerHit", Bool(p.PlayerHit));
     d.emplace_back("HitGuard", Bool(p.HitGuard));
+    d.emplace_back("HitTimer", n(p.HitTimer));
+    d.emplace_back("MurphyTargetX", Number(p.MurphyTargetX));
+    d.emplace_back("MurphyTargetY", Number(p.MurphyTargetY));
     d.emplace_back("PlayTime", Number(p.PlayTime));
     d.emplace_back("Exiting", Bool(p.Exiting));
     d.emplace_back("Dying", Bool(p.Dying));
     d.emplace_back("Aborting", Bool(p.Aborting));
+    d.emplace_back("ExitTime", n(p.ExitTime));
+    d.emplace_back("DyingTime", n(p.DyingTime));
+    d.emplace_back("AbortTime", n(p.AbortTime));
+    d.emplace_back("LevelEndTime", n(p.LevelEndTime));
+    d.emplace_back("EscapePressed", Bool(f.Input.EscapePressed));
     d.emplace_back("Width", n(f.Level.Width));
     d.emplace_back("Height", n(f.Level.Height));
     d.emplace_back("Grid", GridJson(f.Level));
     d.emplace_back("Enemies", EnemiesJson(f.Level));
-    d.emplace_back("MovingObjects", "[]");
-    d.emplace_back("Explosions", "[]");
-    d.emplace_back("Bombs", "[]");
+    d.emplace_back("EnemyCount", n(f.Level.EnemyCount));
+    d.emplace_back("MovingObjects", MovingObjectsJson(p));
+    d.emplace_back("MovingCount", n(p.MovingCount));
+    d.emplace_back("Explosions", CellsJson(p.Explosions.begin(), std::clamp(p.ExplosionCount, 0, sim::kMaxExplosions),
+                                           "Phase", &sim::Explosion::Phase));
+    d.emplace_back("ExplosionCount", n(p.ExplosionCount));
+    d.emplace_back("Bombs", CellsJson(p.Bombs.begin(), std::clamp(p.BombCount, 0, sim::kMaxBombs), "Fuse",
+                                      &sim::TickingBomb::Fuse));
+    d.emplace_back("BombCount", n(p.BombCount));
     std::string messages = "[";
     for (int k = 1; k <= f.Msgs.MessageCount; ++k) messages += (k > 1 ? ", " : "") + n(f.Msgs.MessageQueue[k]);
     d.emplace_back("Messages", messages + "]");

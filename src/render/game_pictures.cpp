@@ -13,9 +13,13 @@ GamePictures ResolveGamePictures(const assets::PictureList& perslist) {
     p.status = perslist.IndexOf("status");
     p.pause = perslist.IndexOf("pause");
     p.mesajfond = perslist.IndexOf("mesajfond");
+    p.youmadeit = perslist.IndexOf("youmadeit");
+    p.killed = perslist.IndexOf("killed");
+    p.aborted = perslist.IndexOf("aborted");
     for (auto [index, name] : {std::pair{p.fondlm, "fondlm"}, std::pair{p.explozie, "explozie"},
                                std::pair{p.status, "status"}, std::pair{p.pause, "pause"},
-                               std::pair{p.mesajfond, "mesajfond"}}) {
+                               std::pair{p.mesajfond, "mesajfond"}, std::pair{p.youmadeit, "youmadeit"},
+                               std::pair{p.killed, "killed"}, std::pair{p.aborted, "aborted"}}) {
         if (index < 0) perslist.Find(name);  // throws the game's "Image '...' not found"
     }
     if (perslist.Count() <= GamePictures::kColon)

@@ -21,6 +21,10 @@ struct GamePictures {
     int status = -1;
     int pause = -1;
     int mesajfond = -1;
+    // The level-end banners, by outcome.
+    int youmadeit = -1;
+    int killed = -1;
+    int aborted = -1;
 };
 
 // Finds the named pictures; a missing one throws assets::ArchiveError "Image 'name' not found". Numbered items

@@ -36,25 +36,13 @@ int Digit(kit::Surface& s, const assets::PictureList& perslist, int x, int y, st
 std::int32_t DigitOf(std::int32_t v) { return ((v % 10) + 10) % 10; }
 
 void CellPass(kit::Surface& s, const PlayField& f, std::int32_t layer, int first, int last_row, int last_col,
-              int cx, int cy, std::int32_t ms) {
-    level::tlevel& lv = f.Level;
+              int cx, int cy) {
+    const level::tlevel& lv = f.Level;
     const int tiles = f.patratele.Count();
     for (int i = first; i <= last_row; ++i) {
         for (int j = first; j <= last_col; ++j) {
-            level::LevelCell& cell = lv.CellAt(i, j);
+            const level::LevelCell& cell = lv.CellAt(i, j);
             if (cell.Layer != layer) continue;
-            const level::TileAnimEntry anim = f.TileAnim.Of(cell.Code);
-            if (anim.FrameCount > 0) {
-                cell.Phase += anim.Rate / 1000.0 * ms;
-                if (cell.Phase > anim.FrameCount) {
-                    if (cell.Code >= level::EatingCircuitA) {
-                        cell.Code = level::Empty;
-                        cell.Phase = 0;
-                    } else {
-                        cell.Phase -= anim.FrameCount;
-                    }
-                }
-            }
             if (cell.Code < 0 || cell.Code >= tiles) continue;
             const assets::PictureItem& item = f.patratele.Items(cell.Code);
             // Shifts come from the tile set, so the position is worked out wide enough for any of them.
@@ -86,7 +74,7 @@ void DrawSprites(kit::Surface& s, const kit::TDXSpriteEngine& sprites, const ass
     }
 }
 
-void DrawPlayField(kit::Surface& s, const PlayField& f, std::int32_t ms) {
+void DrawPlayField(kit::Surface& s, const PlayField& f) {
     const level::tlevel& lv = f.Level;
     const sim::PlayState& p = f.Play;
     const int W = lv.Width, H = lv.Height;
@@ -120,10 +108,10 @@ void DrawPlayField(kit::Surface& s, const PlayField& f, std::int32_t ms) {
         }
 
     // The frame is drawn only in the first pass; the player stands between the middle and the upper layer.
-    CellPass(s, f, level::LayerBelow, 0, H + 1, W + 1, cx, cy, ms);
-    CellPass(s, f, level::LayerMiddle, 1, H, W, cx, cy, ms);
+    CellPass(s, f, level::LayerBelow, 0, H + 1, W + 1, cx, cy);
+    CellPass(s, f, level::LayerMiddle, 1, H, W, cx, cy);
     DrawSprites(s, f.sprites, f.perslist);
-    CellPass(s, f, level::LayerAbove, 1, H, W, cx, cy, ms);
+    CellPass(s, f, level::LayerAbove, 1, H, W, cx, cy);
 
     for (int k = 1; k <= p.ExplosionCount; ++k) {
         const sim::Explosion& e = p.Explosions[k];

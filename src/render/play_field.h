@@ -1,6 +1,6 @@
 // Drawing one frame of the play field: backdrop, things in motion, the cells in three layers with the player
-// between them, explosions and the status panel. It also advances the tile animations, and an eating circuit
-// whose animation ends becomes Empty here: that part of the rules lives in the drawing step.
+// between them, explosions and the status panel. It only reads the level: the tile animations advance just
+// before it, in the rules' step.
 #pragma once
 
 #include <cstdint>
@@ -9,15 +9,13 @@
 #include "kit/sprite_engine.h"
 #include "kit/surface.h"
 #include "level/level.h"
-#include "level/tile_anim.h"
 #include "render/game_pictures.h"
 #include "sim/play_state.h"
 
 namespace render {
 
 struct PlayField {
-    level::tlevel& Level;  // Phase and Code of animated cells change
-    const level::TileAnimTable& TileAnim;
+    const level::tlevel& Level;
     const sim::PlayState& Play;
     const assets::PictureList& patratele;  // item k: tile code k
     const assets::PictureList& perslist;
@@ -25,9 +23,9 @@ struct PlayField {
     const kit::TDXSpriteEngine& sprites;  // its offset places things in motion; its sprites stand between layers
 };
 
-// Called once per frame of the game and of the level-end screen, paused or not, with the frame's milliseconds.
-// Never allocates. Codes without a picture in the tile set are not drawn.
-void DrawPlayField(kit::Surface& dxdraw, const PlayField& field, std::int32_t ms);
+// Called once per frame of the game and of the level-end screen, paused or not. Never allocates. Codes without a
+// picture in the tile set are not drawn.
+void DrawPlayField(kit::Surface& dxdraw, const PlayField& field);
 
 // Draws the sprites of the engine from the picture list, each pattern centred in its sprite's box.
 void DrawSprites(kit::Surface& dxdraw, const kit::TDXSpriteEngine& sprites, const assets::PictureList& pictures);

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "kit/one_based.h"
+
 namespace sim {
 
 // How a moving object travels. Values below 3 are the dropping motions.
@@ -36,5 +38,12 @@ struct TickingBomb {
 constexpr int kMaxMovingObjects = 100;
 constexpr int kMaxExplosions = 1000;
 constexpr int kMaxBombs = 100;
+
+// Removes record k of a list of count records, closing the gap by moving the later ones down in order.
+template <typename T, std::size_t N>
+void RemoveRecord(kit::OneBased<T, N>& list, std::int32_t& count, std::int32_t k) {
+    for (std::int32_t i = k; i < count; ++i) list[i] = list[i + 1];
+    --count;
+}
 
 }  // namespace sim

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "level/viewport.h"
+#include "sim/tile_animation.h"
 #include "support/allocation_counter.h"
 #include "support/picture_fixture.h"
 
@@ -22,6 +23,9 @@ std::vector<FixtureItem> GameItems() {
     items[2] = {"status", 640, 79};
     items[3] = {"pause", 124, 48};
     items[4] = {"mesajfond", 500, 22};
+    items[5] = {"youmadeit", 228, 134};
+    items[6] = {"killed", 228, 134};
+    items[7] = {"aborted", 228, 134};
     items[24] = {"time", 30, 22};
     items[25] = {"infotron", 34, 22};
     items[26] = {"life", 18, 18};
@@ -68,8 +72,10 @@ protected:
         sprites.EY = level::ViewportY(h, static_cast<double>(play.MurphyIntY));
     }
 
+    // As in the game's frame: the tile animations advance, then the field is drawn.
     void Draw(std::int32_t ms = 20) {
-        render::DrawPlayField(screen, render::PlayField{*lv, anim, play, patratele, perslist, pictures, sprites}, ms);
+        sim::AnimateTiles(*lv, anim, ms);
+        render::DrawPlayField(screen, render::PlayField{*lv, play, patratele, perslist, pictures, sprites});
     }
 
     // The digits drawn along a row from x, read back by their colours: item 29 + d is digit d, 39 "/", 40 ":".

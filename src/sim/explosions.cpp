@@ -1,0 +1,140 @@
+#include "sim/explosions.h"
+
+#include "level/tile_code.h"
+#include "sim/enemies.h"
+
+namespace sim {
+
+namespace {
+
+using namespace level;
+
+// Blasts centred on the frame reach one cell further; the grid ends there.
+bool InGrid(std::int32_t col, std::int32_t row) { return row >= 0 && row < kGridSize && col >= 0 && col < kGridSize; }
+
+void RemoveEnemiesAt(Game& g, std::int32_t col, std::int32_t row) {
+    tlevel& lv = g.Level;
+    // Removal moves the later enemies down, so the same number is looked at again.
+    for (std::int32_t k = 1; k <= lv.EnemyCount;) {
+        if (lv.Enemies[k].Col == col && lv.Enemies[k].Row == row) RemoveEnemy(lv, k);
+        else ++k;
+    }
+}
+
+// The tips for a destroyed infotron: the first, the second and the third each once, then none.
+void InfotronDestroyedTip(Game& g) {
+    state::GameServices& s = g.Services;
+    for (std::int32_t n : {2, 4, 7}) {
+        if (!s.MessageShown(n)) {
+            s.ShowMessage(n);
+            return;
+        }
+    }
+}
+
+void ExplodeCell(Game& g, std::int32_t col, std::int32_t row) {
+    if (!InGrid(col, row)) return;
+    LevelCell& cell = g.Level.CellAt(row, col);
+    if (cell.Code == BombItem || cell.Code == ExplosiveCrate || cell.Code == ExplosiveBarrel) AreaExplosion(g, col, row);
+    PlayState& p = g.Play;
+    // Invincible mode does not protect against blasts: only the hit guard does.
+    if (col == p.MurphyIntX / kCellSize && row == p.MurphyIntY / kCellSize && !p.HitGuard) {
+        p.HitTimer = 0;
+        p.PlayerHit = true;
+        --p.Lives;
+    }
+    if (!SurvivesBlast(cell.Code)) {
+        if (cell.Code == Infotron) InfotronDestroyedTip(g);
+        cell.Code = Empty;
+    }
+    RemoveEnemiesAt(g, col, row);
+}
+
+void InfotronCell(Game& g, std::int32_t col, std::int32_t row) {
+    if (!InGrid(col, row)) return;
+    LevelCell& cell = g.Level.CellAt(row, col);
+    if (!SurvivesBlast(cell.Code)) cell.Code = Infotron;
+    RemoveEnemiesAt(g, col, row);
+}
+
+template <typename CellFn>
+void EachCellOfBlock(Game& g, std::int32_t col, std::int32_t row, CellFn fn) {
+    for (std::int32_t r = row - 1; r <= row + 1; ++r)
+        for (std::int32_t c = col - 1; c <= col + 1; ++c) fn(g, c, r);
+}
+
+}  // namespace
+
+void ShowExplosion(Game& g, std::int32_t col, std::int32_t row) {
+    g.Services.PlaySound("explozie");
+    PlayState& p = g.Play;
+    if (p.ExplosionCount >= kMaxExplosions) return;
+    Explosion& e = p.Explosions[++p.ExplosionCount];
+    e.DrawX = kCellSize * col - kCellSize;
+    e.DrawY = kCellSize * row - kCellSize;
+    e.Col = col;
+    e.Row = row;
+    e.Phase = 0;
+}
+
+void AreaExplosion(Game& g, std::int32_t col, std::int32_t row) {
+    ShowExplosion(g, col, row);
+    // Emptied first, so that the block's own centre does not set this blast off again.
+    if (InGrid(col, row)) g.Level.CellAt(row, col).Code = Empty;
+    EachCellOfBlock(g, col, row, ExplodeCell);
+    if (g.Play.Lives > 0) g.Play.HitGuard = true;
+}
+
+void InfotronExplosion(Game& g, std::int32_t col, std::int32_t row) {
+    ShowExplosion(g, col, row);
+    if (InGrid(col, row)) g.Level.CellAt(row, col).Code = Infotron;
+    EachCellOfBlock(g, col, row, InfotronCell);
+    if (g.Play.Lives > 0) g.Play.HitGuard = true;
+}
+
+void HitPlayerAt(Game& g, std::int32_t row, std::int32_t col) {
+    if (g.Play.HitGuard) return;
+    g.Play.HitTimer = 0;
+    AreaExplosion(g, col, row);
+}
+
+void LayBomb(Game& g, std::int32_t col, std::int32_t row) {
+    PlayState& p = g.Play;
+    for (std::int32_t k = 1; k <= p.BombCount; ++k)
+        if (p.Bombs[k].Col == col && p.Bombs[k].Row == row) return;
+    if (p.BombCount >= kMaxBombs || !InGrid(col, row)) return;
+    TickingBomb& b = p.Bombs[++p.BombCount];
+    b.Col = col;
+    b.Row = row;
+    b.Fuse = 0;
+    --p.BombsCarried;
+    g.Level.CellAt(row, col).Code = Occupied;
+}
+
+void AnimateExplosions(Game& g, std::int32_t dt) {
+    PlayState& p = g.Play;
+    for (std::int32_t i = 1; i <= p.ExplosionCount;) {
+        p.Explosions[i].Phase += 0.02 * dt;
+        if (p.Explosions[i].Phase > 10) {
+            RemoveRecord(p.Explosions, p.ExplosionCount, i);
+            p.HitGuard = false;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TickBombs(Game& g, std::int32_t dt) {
+    PlayState& p = g.Play;
+    for (std::int32_t i = 1; i <= p.BombCount;) {
+        p.Bombs[i].Fuse += 0.02 * dt;
+        if (p.Bombs[i].Fuse > 20) {
+            AreaExplosion(g, p.Bombs[i].Col, p.Bombs[i].Row);
+            RemoveRecord(p.Bombs, p.BombCount, i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+}  // namespace sim
