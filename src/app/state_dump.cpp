@@ -194,6 +194,8 @@ StateDump DumpState(const TMainForm& f) {
     d.emplace_back("CheatMode", Bool(f.Input.CheatMode));
     d.emplace_back("Vulnerable", Bool(f.Input.Vulnerable));
     d.emplace_back("PlayerCount", n(f.Roster.PlayerCount));
+    const int player = f.Roster.CurrentPlayer;
+    d.emplace_back("PlayerLevel", n(player >= 1 && player <= state::kMaxPlayers ? f.Roster.PlayerLevel[player] : 0));
     d.emplace_back("Players", PlayersJson(f.Roster));
     d.emplace_back("LevelCount", n(f.LevelSet.Count));
     d.emplace_back("Sounds", Array(f.SoundsPlayed, [](const std::string& s) { return String(s); }));
