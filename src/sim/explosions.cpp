@@ -75,19 +75,21 @@ void ShowExplosion(Game& g, std::int32_t col, std::int32_t row) {
     e.Col = col;
     e.Row = row;
     e.Phase = 0;
+    e.AgeMs = 0;
 }
 
 void AreaExplosion(Game& g, std::int32_t col, std::int32_t row) {
     ShowExplosion(g, col, row);
-    // Emptied first, so that the block's own centre does not set this blast off again.
-    if (InGrid(col, row)) g.Level.CellAt(row, col).Code = Empty;
+    // Emptied first, so that the block's own centre does not set this blast off again. A centre that survives
+    // blasts (a boulder, the zapper the player stands in, a port) stays, as it does anywhere else in a block.
+    if (InGrid(col, row) && !SurvivesBlast(g.Level.CellAt(row, col).Code)) g.Level.CellAt(row, col).Code = Empty;
     EachCellOfBlock(g, col, row, ExplodeCell);
     if (g.Play.Lives > 0) g.Play.HitGuard = true;
 }
 
 void InfotronExplosion(Game& g, std::int32_t col, std::int32_t row) {
     ShowExplosion(g, col, row);
-    if (InGrid(col, row)) g.Level.CellAt(row, col).Code = Infotron;
+    if (InGrid(col, row) && !SurvivesBlast(g.Level.CellAt(row, col).Code)) g.Level.CellAt(row, col).Code = Infotron;
     EachCellOfBlock(g, col, row, InfotronCell);
     if (g.Play.Lives > 0) g.Play.HitGuard = true;
 }
@@ -107,6 +109,7 @@ void LayBomb(Game& g, std::int32_t col, std::int32_t row) {
     b.Col = col;
     b.Row = row;
     b.Fuse = 0;
+    b.BurntMs = 0;
     --p.BombsCarried;
     g.Level.CellAt(row, col).Code = Occupied;
 }
@@ -114,8 +117,11 @@ void LayBomb(Game& g, std::int32_t col, std::int32_t row) {
 void AnimateExplosions(Game& g, std::int32_t dt) {
     PlayState& p = g.Play;
     for (std::int32_t i = 1; i <= p.ExplosionCount;) {
-        p.Explosions[i].Phase += 0.02 * dt;
-        if (p.Explosions[i].Phase > 10) {
+        // The phase follows the whole milliseconds, so rounding never ends a picture a frame early.
+        Explosion& e = p.Explosions[i];
+        e.AgeMs += dt;
+        e.Phase = 0.02 * static_cast<double>(e.AgeMs);
+        if (e.AgeMs > 500) {
             RemoveRecord(p.Explosions, p.ExplosionCount, i);
             p.HitGuard = false;
         } else {
@@ -127,8 +133,11 @@ void AnimateExplosions(Game& g, std::int32_t dt) {
 void TickBombs(Game& g, std::int32_t dt) {
     PlayState& p = g.Play;
     for (std::int32_t i = 1; i <= p.BombCount;) {
-        p.Bombs[i].Fuse += 0.02 * dt;
-        if (p.Bombs[i].Fuse > 20) {
+        // Counted in whole milliseconds: a bomb goes off in the first frame after 1000 ms, whatever the frame times.
+        TickingBomb& b = p.Bombs[i];
+        b.BurntMs += dt;
+        b.Fuse = 0.02 * static_cast<double>(b.BurntMs);
+        if (b.BurntMs > 1000) {
             AreaExplosion(g, p.Bombs[i].Col, p.Bombs[i].Row);
             RemoveRecord(p.Bombs, p.BombCount, i);
         } else {

@@ -28,11 +28,13 @@ struct Explosion {
     std::int32_t DrawX = 0, DrawY = 0;  // world top-left of the 3 x 3 picture: 40 (Col - 1), 40 (Row - 1)
     std::int32_t Col = 0, Row = 0;      // the centre cell
     double Phase = 0;                   // grows 0.02 per ms; the explosion ends once it passes 10
+    std::int64_t AgeMs = 0;             // the phase's clock, counted whole so that it ends after exactly 500 ms
 };
 
 struct TickingBomb {
     std::int32_t Col = 0, Row = 0;
     double Fuse = 0;  // in units of 50 ms: grows 0.02 per ms; the bomb goes off once it passes 20
+    std::int64_t BurntMs = 0;  // the fuse's clock, counted whole so that it goes off after exactly 1000 ms
 };
 
 constexpr int kMaxMovingObjects = 100;

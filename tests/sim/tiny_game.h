@@ -18,6 +18,7 @@
 #include "level/level_start.h"
 #include "levels/legend.h"
 #include "sim/game.h"
+#include "sim/murphy.h"
 
 namespace testing_support {
 
@@ -51,6 +52,8 @@ struct TinyGame {
     kit::Random Random{7};
     RecordingServices Services;
     sim::Game G{Level, Play, Input, DXInput, Settings, Random, Services};
+    sim::TMurphy Sprite;
+    kit::TDXSpriteEngine Engine;
 
     explicit TinyGame(std::initializer_list<std::string_view> rows) {
         Level.Height = static_cast<std::int32_t>(rows.size());
@@ -76,6 +79,22 @@ struct TinyGame {
         level::BuildFrame(Level);
         level::PlaceEnemies(Level);
         PlaceAt(Level.StartY / 40, Level.StartX / 40);
+        // Picture numbers that tell the pictures apart: 10s for Eddie, 20s for Murphy.
+        Sprite.Pictures = {{10, 11, 12, 13, 14, 15, 16, 17}, {20, 21, 22, 23, 24, 25, 26, 27}};
+        Sprite.Rules = &G;
+        Sprite.Engine = &Engine;
+        Engine.Add(Sprite);
+    }
+
+    // One move of the player's sprite, as the game frame's sprite engine does it.
+    void Step(std::int32_t ms) { Engine.Move(ms); }
+
+    // Holds the direction states of the given keys for the following steps (none: releases them all).
+    void Hold(std::initializer_list<kit::InputState> states) {
+        for (kit::InputState s : {kit::InputState::kUp, kit::InputState::kDown, kit::InputState::kLeft,
+                                  kit::InputState::kRight})
+            DXInput.Remove(s);
+        for (kit::InputState s : states) DXInput.Add(s);
     }
 
     // Puts the player at rest on the centre of cell (row, col).
