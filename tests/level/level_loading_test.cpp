@@ -125,9 +125,14 @@ TEST_F(LevelLoading, ALevelThatCannotStartSendsThePlayerBackToChooseAnother) {
     auto bad_tiles = LevelFromRows({"@.*"}, "missing.dxg");
     auto no_picture = LevelFromRows({"@.*"}, "other.dxg");
     no_picture.Cell(1, 2).Code = 500;
-    WriteSet(level_testing::Set({good, bad_tiles, no_picture}));
+    // Starts the viewport and every rule could not place: outside the playable cells, or far outside any number.
+    auto start_in_frame = LevelFromRows({"@.*"});
+    start_in_frame.StartX = 20;
+    auto start_far_away = LevelFromRows({"@.*"});
+    start_far_away.StartY = -2147483647 - 1;
+    WriteSet(level_testing::Set({good, bad_tiles, no_picture, start_in_frame, start_far_away}));
     Create();
-    for (std::int32_t k : {2, 3, 4}) {
+    for (std::int32_t k : {2, 3, 4, 5, 6}) {
         form_->Play.Exiting = true;
         Start(k);
         EXPECT_EQ(form_->CurrentScreen, app::scrPlayerSelect) << k;
