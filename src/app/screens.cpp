@@ -3,6 +3,7 @@
 #include "kit/color.h"
 #include "render/play_field.h"
 #include "sim/game_frame.h"
+#include "sim/tile_animation.h"
 #include "kit/display.h"
 #include "level/level_error.h"
 
@@ -64,6 +65,8 @@ void GameRoutine(TMainForm& form, std::int32_t lag) {
 }
 
 void LevelEndRoutine(TMainForm& form, std::int32_t lag) {
+    // The play stands still under the banner, but the tiles go on animating.
+    sim::AnimateTiles(form.Level, form.TileAnim, lag);
     render::DrawPlayField(form.dxdraw, FieldOf(form));
     const render::GamePictures& pics = form.GamePictures;
     const int banner = form.Play.LevelResult == sim::ResultMadeIt   ? pics.youmadeit
