@@ -66,7 +66,7 @@ int RunWindowed(const Options& o, const std::string& program_dir) {
     kit::RealClock clock;
     auto form = std::make_unique<app::TMainForm>(*display, clock, program_dir, false);
     form->FormCreate();
-    if (form->Closed()) return 1;
+    if (form->CreateFailed()) return 1;
     form->ShowWindow();
     while (!form->Closed()) {
         // An error that leaves a handler or a frame is shown in an error box, and the program goes on.
@@ -80,7 +80,7 @@ int RunWindowed(const Options& o, const std::string& program_dir) {
             kit::ShowErrorBox(app::kApplicationTitle, e.what(), false);
         }
     }
-    return 0;
+    return form->SaveFailed() ? 1 : 0;
 }
 
 }  // namespace
@@ -92,7 +92,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string program_dir = options.data_dir.empty() ? kit::ProgramFolder() : options.data_dir;
-    if (!program_dir.empty() && program_dir.back() != '/') program_dir += '/';
+    if (program_dir.empty()) {
+        std::fputs("brambulon: cannot find the folder of the program file, where the data files lie\n", stderr);
+        return 1;
+    }
+    if (program_dir.back() != '/') program_dir += '/';
     if (options.headless) return app::RunHeadless(options.script, program_dir, options.level);
     return RunWindowed(options, program_dir);
 }

@@ -101,7 +101,7 @@ public:
             }
         }
         if (!form_.Closed()) form_.FormClose();
-        return 0;
+        return form_.SaveFailed() ? 1 : 0;
     }
 
 private:

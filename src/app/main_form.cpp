@@ -16,79 +16,18 @@ using kit::keys::kKpEnter;
 using kit::keys::kReturn;
 
 TMainForm::TMainForm(kit::Display& display, const kit::Clock& clock, std::string program_dir, bool headless)
-    : DXTimer(clock), dxdraw(kit::kScreenWidth, kit::kScreenHeight), display_(display), clock_(clock),
+    : DXTimer(clock), dxdraw(kit::kScreenWidth, kit::kScreenHeight),
+      AudioOut(MakeAudioOutput(headless, SoundsPlayed, SongsStarted)), Effects(*AudioOut, DXWaveList1, Settings),
+      MusicPlayer(*AudioOut, Settings, Random, *this, program_dir), display_(display), clock_(clock),
       program_dir_(std::move(program_dir)), headless_(headless) {}
 
-void TMainForm::FormCreate() {
-    Random.Seed(clock_.NowMs());
-    Roster.SetDefaults();
-    Settings.Speed = state::kDefaultSpeed;
-    Settings.Character = 1;
-    Settings.ShowTips = true;
-    Roster.CurrentLevel = Roster.PlayerLevel[1];
-    TileAnim.Fill(Settings.Speed);
-    FillMessageTexts(Msgs);
-    ClearMessages(Msgs);
-    // The messages (Arial 10) and the frame rate (Arial 12) are drawn during play.
-    Canvas.Preload(10);
-    Canvas.Preload(12);
-    try {
-        meniulist.LoadFromFile(kit::DataFilePath(program_dir_, "meniu.dxg"));
-        perslist.LoadFromFile(kit::DataFilePath(program_dir_, "brambulon.dxg"));
-        GamePictures = render::ResolveGamePictures(perslist);
-        PlayerSprite.Pictures = ResolvePlayerPictures(perslist);
-    } catch (const std::exception& e) {
-        FailCreate(e.what());
-        return;
-    }
-    PlayerSprite.Width = 40;
-    PlayerSprite.Height = 40;
-    PlayerSprite.Z = 2;
-    PlayerSprite.X = 180;
-    PlayerSprite.Y = 180;
-    PlayerSprite.Rules = &Rules;
-    PlayerSprite.Engine = &DXSpriteEngine;
-    DXSpriteEngine.Add(PlayerSprite);
-    try {
-        OpenLevelSet();
-    } catch (const level::LevelError& e) {
-        // Without a readable level set the game still runs: the menus work and no level can be started.
-        kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);
-    }
-    Input.Vulnerable = true;
-    Input.CheatMode = false;
-    Input.CharacterRequest = false;
-    Input.HelpRequest = false;
-    ResetFrontEnd();
-    CurrentSong = -1;
-    if (Settings.SoundsEnabled && !OpenSoundDevice()) {
-        Settings.SoundsEnabled = false;
-        ShowMessage(20);
-    }
-    MusicPlaying = false;
-    SwitchScreen(scrIntro);
-}
-
-void TMainForm::FailCreate(const std::string& text) {
-    // Nothing was fully read, so nothing may be written back over the player's files: the program just ends.
-    kit::ShowErrorBox(kApplicationTitle, text, headless_);
-    DXTimer.SetEnabled(false);
-    create_failed_ = true;
-    closed_ = true;
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::ShowWindow() {
     if (closed_) return;
     display_.SetCaption(kApplicationTitle);
     display_.Initialize();
     DXDrawInitialize();
-}
-
-void TMainForm::FormClose() {
-    if (closed_) return;
-    DXTimer.SetEnabled(false);
-    if (Settings.MusicEnabled && MusicPlaying) StopMusic();
-    closed_ = true;
 }
 
 bool TMainForm::Idle() {
@@ -316,49 +255,12 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
 }
 
 void TMainForm::ChangeSpeed(std::int32_t delta) {
+    // Each key keeps only the bound it moves towards: a speed the player wrote into the configuration outside
+    // 200..400 stays as it is until the keys move it, and "+" from 100 gives 150.
     const std::int64_t speed = static_cast<std::int64_t>(Settings.Speed) + delta;
-    Settings.Speed = static_cast<std::int32_t>(std::clamp<std::int64_t>(speed, state::kMinSpeed, state::kMaxSpeed));
+    Settings.Speed = static_cast<std::int32_t>(delta > 0 ? std::min<std::int64_t>(speed, state::kMaxSpeed)
+                                                         : std::max<std::int64_t>(speed, state::kMinSpeed));
     TileAnim.SetSpeed(Settings.Speed);
-}
-
-void TMainForm::ToggleMusic() {
-    Settings.MusicEnabled = !Settings.MusicEnabled;
-    if (!Settings.MusicEnabled) {
-        StopMusic();
-        CurrentSong = -1;
-        ShowMessage(13);
-        return;
-    }
-    const bool in_play = CurrentScreen == scrGame || CurrentScreen == scrCharacterSelect;
-    const int level = Roster.CurrentLevel;
-    const std::int32_t song =
-        in_play && level >= 0 && level <= state::kMaxLevelSongs ? Settings.LevelSong[static_cast<std::size_t>(level)] : 1;
-    if (StartMusic(song)) ShowMessage(12);
-    else Settings.MusicEnabled = false;
-}
-
-void TMainForm::ToggleSounds() {
-    Settings.SoundsEnabled = !Settings.SoundsEnabled;
-    if (!Settings.SoundsEnabled) {
-        ShowMessage(15);
-        return;
-    }
-    if (!OpenSoundDevice()) {
-        Settings.SoundsEnabled = false;
-        ShowMessage(20);
-        return;
-    }
-    ShowMessage(14);
-}
-
-bool TMainForm::OpenSoundDevice() {
-    if (DXWaveList1.Count() > 0) return true;
-    try {
-        DXWaveList1.LoadFromFile(kit::DataFilePath(program_dir_, "sounds.dxg"));
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
 }
 
 void TMainForm::ToggleFullScreen() {
@@ -382,14 +284,6 @@ void TMainForm::DrawMessages() {
     }
 }
 
-void TMainForm::PlaySound(std::string_view name) {
-    if (!Settings.SoundsEnabled) return;
-    // Only scripted runs keep what was played, for their dumps.
-    if (headless_) SoundsPlayed.emplace_back(name);
-}
-
-void TMainForm::StopSound(std::string_view) {}
-
 void TMainForm::ShowMessage(std::int32_t n) {
     if (AddMessage(Msgs, n, Settings.ShowTips)) PlaySound("aparemesaj");
 }
@@ -397,19 +291,5 @@ void TMainForm::ShowMessage(std::int32_t n) {
 bool TMainForm::MessageShown(std::int32_t n) const {
     return n >= 1 && n <= kMessageTexts && Msgs.MessageShown[n];
 }
-
-bool TMainForm::StartMusic(std::int32_t s) {
-    const bool was_enabled = DXTimer.Enabled();
-    DXTimer.SetEnabled(false);
-    if (Settings.MusicEnabled && s != CurrentSong) {
-        CurrentSong = s == 0 ? 1 + Random.Below(Settings.SongCount) : s;
-        if (headless_) SongsStarted.push_back(CurrentSong);
-        MusicPlaying = true;
-    }
-    if (was_enabled) DXTimer.SetEnabled(true);
-    return true;
-}
-
-void TMainForm::StopMusic() {}
 
 }  // namespace app

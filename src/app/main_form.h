@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "assets/picture_list.h"
 #include "assets/wave_list.h"
 #include "app/screen_codes.h"
+#include "audio/audio_output.h"
+#include "audio/music.h"
+#include "audio/sound_effects.h"
+#include "frontend/main_menu_state.h"
 #include "frontend/options_state.h"
 #include "kit/clock.h"
 #include "kit/display.h"
@@ -46,13 +51,27 @@ public:
     // program_dir: the folder every data file is read from and written to, ending with a separator.
     TMainForm(kit::Display& display, const kit::Clock& clock, std::string program_dir, bool headless);
 
-    // Creation: settings, tables and data, then the intro screen.
+    ~TMainForm() override;
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    // Creation: checks the data files, reads the players and the configuration, loads the pictures, the level
+    // set and the sounds, then starts the intro. A missing data file, or a players file, configuration or
+    // picture archive that cannot be read, is shown in an error box and ends the program (Closed and
+    // CreateFailed) without writing any file.
     void FormCreate();
+    // True if all four required data files are in the program's folder; otherwise shows the error box for the
+    // first missing one and returns false.
+    bool CheckDataFiles();
     // The window shows for the first time: the drawing surface comes up.
     void ShowWindow();
-    // The window closes (system menu, Alt+F4, or the quit screen): the timer stops and the files are written.
+    // The window closes (system menu, Alt+F4, or the quit screen): the timer stops, the music stops, and the
+    // players file and the configuration are written. A file that cannot be written is shown in an error box
+    // (its old version stays whole) and the window closes all the same.
     void FormClose();
     bool Closed() const { return closed_; }
+    // A file could not be written at close.
+    bool SaveFailed() const { return save_failed_; }
     // Start-up stopped on an error (already shown); the program ends without writing any file.
     bool CreateFailed() const { return create_failed_; }
 
@@ -109,6 +128,11 @@ public:
     assets::PictureList perslist;   // the game's pictures ("brambulon.dxg")
     assets::PictureList meniulist;  // the menus' pictures ("meniu.dxg")
     assets::PictureList patratele;  // the tile set of the level being played: item k is tile code k
+    // What was played since the state was last dumped, by headless runs only (the driver empties them).
+    std::vector<std::string> SoundsPlayed;
+    std::vector<std::int32_t> SongsStarted;
+    // Declared before the sound list and the sound and music objects, so that it outlives them.
+    std::unique_ptr<audio::AudioOutput> AudioOut;
     assets::WaveList DXWaveList1;   // the sound effects ("sounds.dxg")
 
     render::GamePictures GamePictures;  // the play field's pictures, found in perslist at start-up
@@ -126,13 +150,10 @@ public:
     // services.
     sim::Game Rules{Level, Play, Input, DXInput, Settings, Random, *this};
     frontend::OptionsState Options;
+    frontend::MainMenuState Menu;
 
-    std::int32_t CurrentSong = -1;
-    bool MusicPlaying = false;
-
-    // What was played since the state was last dumped (the headless driver empties them).
-    std::vector<std::string> SoundsPlayed;
-    std::vector<std::int32_t> SongsStarted;
+    audio::SoundEffects Effects;  // the sound device and effects by name
+    audio::Music MusicPlayer;     // the songs, with CurrentSong and MusicPlaying
 
 private:
     void FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat);
@@ -141,15 +162,17 @@ private:
     void ToggleMusic();
     void ToggleSounds();
     void ChangeSpeed(std::int32_t delta);
-    // Opens the sound device and reads "sounds.dxg" if the list is still empty; false on any failure.
-    bool OpenSoundDevice();
     void ToggleFullScreen();
     void DrawMessages();
+    // Start-up stops: the error is shown and the program ends without writing any file.
     void FailCreate(const std::string& text);
     // The two halves of the front-end reset: the menus' transient state with the messages, and the transient
     // state of a game (endings under way, the move, the hit pause).
     void ResetMenuState();
     void ResetPlayTransients();
+    // A real run plays through SDL2_mixer; a headless one opens no device and keeps what would be heard.
+    static std::unique_ptr<audio::AudioOutput> MakeAudioOutput(bool headless, std::vector<std::string>& sounds,
+                                                               std::vector<std::int32_t>& songs);
 
     kit::Display& display_;
     const kit::Clock& clock_;
@@ -158,6 +181,7 @@ private:
     bool closed_ = false;
     bool create_failed_ = false;
     bool display_switching_ = false;  // the drawing surface comes up again after Alt+Enter
+    bool save_failed_ = false;
 };
 
 }  // namespace app

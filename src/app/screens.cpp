@@ -14,7 +14,29 @@ namespace {
 // Screens still to be built show a plain colour of their own, so a screenshot tells which one runs.
 void FillStandIn(TMainForm& form, kit::Rgb colour) { form.dxdraw.Fill(colour.To565()); }
 
-void IntroRoutine(TMainForm& form, std::int32_t) { FillStandIn(form, {10, 10, 40}); }
+// The maker's picture fades in over black during the first 255 ms; its jingle sounds once, after a second; the
+// menu follows after 7.5 s or at the first fire press.
+void IntroRoutine(TMainForm& form, std::int32_t lag) {
+    frontend::MainMenuState& m = form.Menu;
+    if (form.DXInput.Has(kit::InputState::kButton1)) {
+        form.DXInput.Remove(kit::InputState::kButton1);
+        form.StopSound("kelmora");
+        form.SwitchScreen(scrMenuReturn);
+    }
+    const assets::PictureItem& picture = form.meniulist.Find("kelmora");
+    if (m.IntroTime >= 255) {
+        picture.Draw(form.dxdraw, 0, 0, 0);
+    } else {
+        form.dxdraw.Fill(0);
+        picture.DrawAlpha(form.dxdraw, 0, 0, 0, static_cast<std::uint8_t>(m.IntroTime));
+    }
+    m.IntroTime += lag;
+    if (m.IntroTime > 1000 && !m.IntroSoundPlayed) {
+        form.PlaySound("kelmora");
+        m.IntroSoundPlayed = true;
+    }
+    if (m.IntroTime > 7500) form.SwitchScreen(scrMenuReturn);
+}
 
 void MenuReturnRoutine(TMainForm& form, std::int32_t) {
     form.ResetFrontEnd();

@@ -1,16 +1,14 @@
 #include "assets/archive_reader.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 
 #include "assets/archive_error.h"
 #include "assets/byte_cursor.h"
 #include "assets/color_names.h"
 #include "assets/dib.h"
 #include "assets/object_stream.h"
+#include "kit/file_error.h"
+#include "kit/whole_file.h"
 
 namespace assets {
 namespace {
@@ -291,25 +289,14 @@ std::vector<SoundRecord> ReadSoundArchive(std::span<const std::uint8_t> bytes, s
 }
 
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) throw ArchiveError({}, path + ": cannot open the file: " + std::strerror(errno));
     // Far above any archive the game has (the largest is about 14 MB), and small enough to hold in memory.
     constexpr std::size_t kMaxFileBytes = std::size_t{256} << 20;
-    std::vector<std::uint8_t> bytes;
-    // Reserving the file's size up front spares copying a growing buffer (archives run to megabytes).
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        const long size = std::ftell(file.get());
-        if (size > 0 && static_cast<std::size_t>(size) <= kMaxFileBytes) bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(file.get());
+    try {
+        return kit::ReadWholeFile(path, kMaxFileBytes);
+    } catch (const kit::FileError& e) {
+        if (e.Type() == kit::FileError::Kind::kTooLarge) throw ArchiveError({}, path + ": the file is larger than 256 MiB");
+        throw ArchiveError({}, e.what());
     }
-    std::uint8_t chunk[65536];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        if (bytes.size() + got > kMaxFileBytes) throw ArchiveError({}, path + ": the file is larger than 256 MiB");
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    if (std::ferror(file.get())) throw ArchiveError({}, path + ": cannot read the file");
-    return bytes;
 }
 
 }  // namespace assets

@@ -73,6 +73,6 @@ private:
 std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, bool full_screen, std::string* error);
 
 // An error box (an error icon and one button); on standard error as well, so headless runs and logs show it.
-void ShowErrorBox(const std::string& title, const std::string& text, bool headless);
+void ShowErrorBox(const std::string& title, const std::string& text, bool headless, const std::string& button = "OK");
 
 }  // namespace kit

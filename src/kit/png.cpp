@@ -1,6 +1,11 @@
 #include "kit/png.h"
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
+
+#include "kit/atomic_file.h"
+#include "kit/file_error.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBIW_WINDOWS_UTF8
@@ -20,8 +25,17 @@ bool WritePngRgb24(const std::string& path, int width, int height, std::span<con
         if (error) *error = "cannot write " + path + ": no picture to write";
         return false;
     }
-    if (!stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3)) {
-        if (error) *error = "cannot write " + path;
+    int size = 0;
+    unsigned char* png = stbi_write_png_to_mem(rgb.data(), width * 3, width, height, 3, &size);
+    if (!png) {
+        if (error) *error = "cannot write " + path + ": out of memory";
+        return false;
+    }
+    const std::unique_ptr<unsigned char, void (*)(void*)> owned(png, std::free);
+    try {
+        WriteFileAtomically(path, std::span<const std::uint8_t>(png, static_cast<std::size_t>(size)));
+    } catch (const FileError& e) {
+        if (error) *error = e.what();
         return false;
     }
     return true;

@@ -6,7 +6,7 @@ namespace kit {
 
 std::string ProgramFolder() {
     char* base = SDL_GetBasePath();
-    if (!base) return "./";
+    if (!base) return {};
     std::string folder(base);
     SDL_free(base);
     if (folder.empty() || folder.back() != '/') folder += '/';

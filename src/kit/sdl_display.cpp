@@ -216,9 +216,14 @@ std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, bool full_s
     return display;
 }
 
-void ShowErrorBox(const std::string& title, const std::string& text, bool headless) {
+void ShowErrorBox(const std::string& title, const std::string& text, bool headless, const std::string& button) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
-    if (!headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (headless) return;
+    const SDL_MessageBoxButtonData only{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                                        0, button.c_str()};
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, nullptr, title.c_str(), text.c_str(), 1, &only, nullptr};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
 }
 
 }  // namespace kit

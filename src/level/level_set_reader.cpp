@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cassert>
-#include <fstream>
 
 #include "assets/byte_cursor.h"
 #include "level/level_error.h"
 #include "level/level_start.h"
+#include "kit/file_error.h"
+#include "kit/whole_file.h"
 
 namespace level {
 
@@ -81,18 +82,18 @@ StoredCell LevelRecord::Cell(int row, int col) const {
 }
 
 std::vector<std::uint8_t> ReadLevelSetFile(const std::string& path, const std::string& file_name) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) throw LevelError(file_name, 0, "cannot be opened (" + path + ")");
-    const std::streamoff size = in.tellg();
-    if (size < 0) throw LevelError(file_name, 0, "cannot be read (" + path + ")");
-    if (static_cast<std::size_t>(size) > kMaxLevelSetBytes)
-        throw LevelError(file_name, 0,
-                         "is " + std::to_string(size) + " bytes; a level set is at most " +
-                             std::to_string(kMaxLevelSetBytes) + " bytes");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw LevelError(file_name, 0, "cannot be read (" + path + ")");
-    return bytes;
+    try {
+        return kit::ReadWholeFile(path, kMaxLevelSetBytes);
+    } catch (const kit::FileError& e) {
+        switch (e.Type()) {
+        case kit::FileError::Kind::kOpen: throw LevelError(file_name, 0, "cannot be opened (" + path + ")");
+        case kit::FileError::Kind::kTooLarge:
+            throw LevelError(file_name, 0,
+                             "is " + std::to_string(e.Size()) + " bytes; a level set is at most " +
+                                 std::to_string(kMaxLevelSetBytes) + " bytes");
+        default: throw LevelError(file_name, 0, "cannot be read (" + path + ")");
+        }
+    }
 }
 
 void ReadLevelIndex(std::span<const std::uint8_t> bytes, const std::string& file_name, Tlevels& set,

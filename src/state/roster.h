@@ -14,8 +14,9 @@ inline constexpr const char* kNoName = "----------Noname----------";
 struct Roster {
     kit::OneBased<std::string, kMaxPlayers> PlayerName;
     kit::OneBased<std::int32_t, kMaxPlayers> PlayerLevel;  // the highest level the player may play
-    kit::OneBased<std::uint8_t, kMaxPlayers> PlayerCharacter;
+    kit::OneBased<std::uint8_t, kMaxPlayers> PlayerCharacter;  // coded like Character: 1 Eddie, 0 Murphy
     std::int32_t PlayerCount = 0;
+    std::int32_t PlayerFileReserved = 0;  // carried by the players file and written back unchanged
     std::int32_t CurrentPlayer = 1;
     std::int32_t CurrentLevel = 1;
 
@@ -23,8 +24,9 @@ struct Roster {
     void SetDefaults() {
         PlayerName.Fill(kNoName);
         PlayerLevel.Fill(1);
-        PlayerCharacter.Fill(1);
+        PlayerCharacter.Fill(0);
         PlayerCount = 0;
+        PlayerFileReserved = 0;
         CurrentPlayer = 1;
     }
 };

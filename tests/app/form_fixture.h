@@ -1,4 +1,5 @@
-// A whole main window with a virtual clock and no real display, created as at start-up.
+// A whole main window with a virtual clock and no real display, created as at start-up in a data folder of its
+// own.
 #pragma once
 
 #include <memory>
@@ -6,13 +7,15 @@
 #include "app/main_form.h"
 #include "kit/clock.h"
 #include "kit/display.h"
+#include "support/scratch_data.h"
 
 namespace testing_support {
 
 struct FormFixture {
+    ScratchData data{"form"};
     kit::VirtualClock clock{1000};
     kit::HeadlessDisplay display;
-    std::unique_ptr<app::TMainForm> form = std::make_unique<app::TMainForm>(display, clock, BRAMBULON_BIN_DIR "/", true);
+    std::unique_ptr<app::TMainForm> form = std::make_unique<app::TMainForm>(display, clock, data.Folder(), true);
 
     FormFixture() {
         form->FormCreate();

@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include "support/scratch_data.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +30,7 @@ protected:
         const fs::path path = dir_ / "test.script";
         std::ofstream(path) << script;
         ::testing::internal::CaptureStderr();
-        const int status = app::RunHeadless(path.string(), BRAMBULON_BIN_DIR "/", level);
+        const int status = app::RunHeadless(path.string(), data_.Folder(), level);
         errors_ = ::testing::internal::GetCapturedStderr();
         return status;
     }
@@ -43,13 +45,18 @@ protected:
 
     fs::path dir_;
     std::string errors_;
+    testing_support::ScratchData data_{"driver"};
 };
 
 TEST_F(HeadlessDriver, TwoRunsOfOneScriptGiveTheSameDumpsAndScreenshots) {
     const std::string script = "seed 5\nframes 3 20\ntype tr\nframes 7 16\ndump " + Path("a.json") + "\nshot " +
                                Path("a.png") + "\nexpect CurrentScreen 9\n";
+    const std::string configuration = data_.Read("Brambulon.cfg");
     ASSERT_EQ(Run(script, 12), 0) << errors_;
     const std::string dump = Read("a.json"), shot = Read("a.png");
+    // The first run saved its tips setting at close; the second starts from the same files as the first.
+    data_.Write("Brambulon.cfg", configuration);
+    data_.Remove("playersnames.grf");
     ASSERT_EQ(Run(script, 12), 0) << errors_;
     EXPECT_EQ(Read("a.json"), dump);
     EXPECT_EQ(Read("a.png"), shot);
@@ -84,12 +91,13 @@ TEST_F(HeadlessDriver, FailuresEndTheRunWithStatusOneAndSayWhichLine) {
         EXPECT_EQ(Run(c.script), 1) << c.script;
         EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
     }
-    EXPECT_EQ(app::RunHeadless(Path("missing.script"), BRAMBULON_BIN_DIR "/"), 1);
+    EXPECT_EQ(app::RunHeadless(Path("missing.script"), data_.Folder()), 1);
     // A data folder without the game's pictures: start-up fails, and so does the run, whatever the script.
     std::ofstream(dir_ / "empty.script") << "frame\n";
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(app::RunHeadless(Path("empty.script"), dir_.string() + "/"), 1);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("meniu.dxg"), std::string::npos);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Cannot find the brambulon.dxg data file!!!"),
+              std::string::npos);
 }
 
 TEST_F(HeadlessDriver, EventsBeforeAFrameArriveInOrderAndKeysKeepTheirModifiers) {

@@ -95,7 +95,9 @@ TEST_F(KeyCommands, SpeedStepsBy50WithinItsLimitsAndRetimesTheEatingCircuits) {
         char key;
         std::int32_t to;
     };
-    const Case cases[] = {{300, '+', 350}, {400, '+', 400}, {400, '=', 400}, {200, '-', 200}, {250, '_', 200}};
+    // A speed from a hand-edited configuration may lie outside 200..400: each key keeps only its own bound.
+    const Case cases[] = {{300, '+', 350}, {400, '+', 400}, {400, '=', 400}, {200, '-', 200}, {250, '_', 200},
+                          {100, '+', 150}, {100, '-', 200}, {450, '-', 400}, {450, '+', 400}};
     for (const Case& c : cases) {
         f.form->Settings.Speed = c.from;
         f.form->TileAnim.SetSpeed(100);  // stale on purpose: every key works the rate out again
@@ -160,10 +162,10 @@ TEST_F(KeyCommands, MusicAndSoundsSwitchWithTheirMessages) {
     f.form->Settings.MusicEnabled = true;
     Type("m");
     EXPECT_FALSE(f.form->Settings.MusicEnabled);
-    EXPECT_EQ(f.form->CurrentSong, -1);
+    EXPECT_EQ(f.form->MusicPlayer.CurrentSong, -1);
     Type("M");  // in the menus music comes back with song 1
     EXPECT_TRUE(f.form->Settings.MusicEnabled);
-    EXPECT_EQ(f.form->CurrentSong, 1);
+    EXPECT_EQ(f.form->MusicPlayer.CurrentSong, 1);
     Type("s");
     EXPECT_FALSE(f.form->Settings.SoundsEnabled);
     Type("s");

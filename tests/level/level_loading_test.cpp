@@ -24,12 +24,15 @@ protected:
         dir_ = fs::temp_directory_path() /
                ("brambulon-loading-test-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        // Start-up needs the game's and the menus' pictures; the build generates them beside the program.
+        // Start-up needs the data files it checks for and the game's and the menus' pictures; the build generates
+        // them beside the program.
         const fs::path bin = BRAMBULON_BIN_DIR;
-        if (!fs::exists(bin / "brambulon.dxg") || !fs::exists(bin / "meniu.dxg"))
-            GTEST_SKIP() << "the game's pictures are not built";
+        const char* const built[] = {"brambulon.dxg", "meniu.dxg", "computer.dxg", "sounds.dxg"};
+        for (const char* name : built)
+            if (!fs::exists(bin / name)) GTEST_SKIP() << "the game's data are not built";
         fs::create_directories(dir_);
-        for (const char* name : {"brambulon.dxg", "meniu.dxg"}) fs::create_symlink(bin / name, dir_ / name);
+        for (const char* name : built) fs::create_symlink(bin / name, dir_ / name);
+        fs::copy_file(bin / "Brambulon.cfg", dir_ / "Brambulon.cfg");
         level_testing::WriteFile(dir_ / "tiles.dxg", level_testing::TileSet(level::EatingCircuitLast));
         level_testing::WriteFile(dir_ / "other.dxg", level_testing::TileSet(level::EatingCircuitLast));
     }

@@ -15,6 +15,7 @@
 #include "assets/picture_list.h"
 #include "kit/text_compare.h"
 #include "assets/wave.h"
+#include "kit/atomic_file.h"
 #include "kit/png.h"
 
 namespace archive_tool {
@@ -91,12 +92,6 @@ const Record& Select(const std::vector<Record>& items, const std::string& select
     throw std::runtime_error(archive + ": no item named '" + selector + "'");
 }
 
-void WriteFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
-        throw std::runtime_error(path + ": cannot write the file");
-}
-
 constexpr const char* kUsage =
     "usage: brambulon-archive list ARCHIVE\n"
     "       brambulon-archive extract ARCHIVE NAME|#INDEX OUT\n"
@@ -116,7 +111,7 @@ void Extract(const std::string& archive_path, const std::string& item, const std
     if (c.is_sound) {
         const auto& sound = Select(c.sounds, item, archive);
         if (!sound.has_wave) throw std::runtime_error(archive + ": item '" + sound.name + "' has no wave");
-        WriteFile(out_path, sound.wave_file);
+        kit::WriteFileAtomically(out_path, std::span<const std::uint8_t>(sound.wave_file));
         return;
     }
     const auto& picture = Select(c.pictures, item, archive);
@@ -178,7 +173,7 @@ void Pack(const std::string& manifest_path, const std::string& out_path) {
         }
         archive = assets::WritePictureArchive(entries);
     }
-    WriteFile(out_path, archive);
+    kit::WriteFileAtomically(out_path, std::span<const std::uint8_t>(archive));
 }
 
 int Run(std::span<const std::string> args, std::ostream& out, std::ostream& err) {

@@ -1,10 +1,10 @@
 #include "generate.h"
 
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "config_file.h"
+#include "kit/atomic_file.h"
+#include "kit/file_error.h"
 #include "game_pictures.h"
 #include "menu_pictures.h"
 #include "synth.h"
@@ -59,18 +59,11 @@ std::vector<assets::SoundEntry> ToSoundEntries(const std::vector<Effect>& effect
 
 namespace {
 
-// Written beside the final name and renamed into place, so a failed run never leaves a half-written file that a
-// later build would take for finished.
 bool WriteFile(const std::string& path, const void* bytes, std::size_t size, std::string* error) {
-    const std::string temporary = path + ".part";
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-    out.close();
-    std::error_code rename_error;
-    if (out) std::filesystem::rename(temporary, path, rename_error);
-    if (!out || rename_error) {
-        std::filesystem::remove(temporary, rename_error);
-        *error = "cannot write " + path;
+    try {
+        kit::WriteFileAtomically(path, std::span(static_cast<const std::uint8_t*>(bytes), size));
+    } catch (const kit::FileError& e) {
+        *error = e.what();
         return false;
     }
     return true;

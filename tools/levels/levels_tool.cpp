@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "kit/atomic_file.h"
 #include "level/level_error.h"
 #include "level/tile_code.h"
 #include "levels/level_source.h"
@@ -32,19 +33,7 @@ std::string ReadText(const fs::path& path) {
     return text.str();
 }
 
-// Written beside the target and renamed into place, so a failed write never leaves half a file.
-void WriteFileAtomically(const fs::path& path, const std::string& bytes) {
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out.flush()) throw std::runtime_error(temp.string() + ": cannot be written");
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) throw std::runtime_error(path.string() + ": cannot be written (" + ec.message() + ")");
-}
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) { kit::WriteFileAtomically(path.string(), bytes); }
 
 struct CodeGroup {
     const char* label;
@@ -130,7 +119,7 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             // The game's own reader must take what was written, and give the same levels back.
             const std::string name = fs::path(args[2]).filename().string();
             if (ReadLevelSetData(bytes, name) != set) throw std::logic_error(name + ": does not read back as written");
-            WriteFileAtomically(args[2], std::string(bytes.begin(), bytes.end()));
+            kit::WriteFileAtomically(args[2], std::span<const std::uint8_t>(bytes));
             out << "wrote " << args[2] << ": " << set.Levels.size() << " levels, " << bytes.size() << " bytes\n";
             return 0;
         }

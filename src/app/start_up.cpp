@@ -1,0 +1,155 @@
+// Start-up and shutdown: the data-file check, the creation handler that loads everything in its fixed order,
+// and the close handler that saves the players and the settings.
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+#include "app/main_form.h"
+#include "app/player_pictures.h"
+#include "kit/data_file.h"
+#include "level/level_error.h"
+#include "state/configuration_file.h"
+#include "state/players_file.h"
+
+namespace app {
+
+namespace {
+
+struct RequiredFile {
+    const char* name;
+    const char* first_line;
+};
+
+// In the order they are checked; only the first missing one is reported.
+constexpr RequiredFile kRequiredFiles[] = {
+    {"brambulon.dxg", "Cannot find the brambulon.dxg data file!!!"},
+    {"meniu.dxg", "Cannot find the meniu.dxg data file!!!"},
+    {"computer.dxg", "Cannot find the computer.dxg data file!!!"},
+    {"Brambulon.cfg", "Cannot find Brambulon.cfg data file!!!"},
+};
+
+// The two lines are parted by a line feed and then a carriage return, as the game has always written them.
+constexpr const char* kTroubleshooting =
+    "\n\rPlease read the Troubleshooting section in file readme.doc to find out what you sould do.";
+
+// Any entry of that name counts, whatever it is, as a directory search would find it.
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec)) && !ec;
+}
+
+}  // namespace
+
+bool TMainForm::CheckDataFiles() {
+    for (const RequiredFile& file : kRequiredFiles) {
+        if (FileExists(kit::DataFilePath(ProgramDir(), file.name))) continue;
+        kit::ShowErrorBox(kApplicationTitle, std::string(file.first_line) + kTroubleshooting, headless_, "Cancel");
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::FormCreate() {
+    Random.Seed(clock_.NowMs());
+    // ProgramDir was given at construction: the program file's folder, or the folder of --data.
+    if (!CheckDataFiles()) {
+        DXTimer.SetEnabled(false);
+        create_failed_ = true;
+        closed_ = true;
+        return;
+    }
+    Roster.SetDefaults();
+    Settings.Speed = state::kDefaultSpeed;
+    try {
+        state::ReadPlayersFile(ProgramDir(), Roster, Settings.Speed);
+        Settings.Character = 1;
+        Settings.ShowTips = true;
+        state::ReadConfigurationFile(ProgramDir(), Settings);
+    } catch (const std::exception& e) {
+        FailCreate(e.what());
+        return;
+    }
+    Roster.CurrentLevel = Roster.PlayerLevel[1];
+    TileAnim.Fill(Settings.Speed);
+    FillMessageTexts(Msgs);
+    ClearMessages(Msgs);
+    // The messages (Arial 10) and the frame rate (Arial 12) are drawn during play.
+    Canvas.Preload(10);
+    Canvas.Preload(12);
+    try {
+        meniulist.LoadFromFile(kit::DataFilePath(program_dir_, "meniu.dxg"));
+        perslist.LoadFromFile(kit::DataFilePath(program_dir_, "brambulon.dxg"));
+        GamePictures = render::ResolveGamePictures(perslist);
+        PlayerSprite.Pictures = ResolvePlayerPictures(perslist);
+    } catch (const std::exception& e) {
+        FailCreate(e.what());
+        return;
+    }
+    PlayerSprite.Width = 40;
+    PlayerSprite.Height = 40;
+    PlayerSprite.Z = 2;
+    PlayerSprite.X = 180;
+    PlayerSprite.Y = 180;
+    PlayerSprite.Rules = &Rules;
+    PlayerSprite.Engine = &DXSpriteEngine;
+    DXSpriteEngine.Add(PlayerSprite);
+    try {
+        OpenLevelSet();
+    } catch (const level::LevelError& e) {
+        // Without a readable level set the game still runs: the menus work and no level can be started.
+        kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);
+    }
+    Input.Vulnerable = true;
+    Input.CheatMode = false;
+    Menu.MenuSmArrived = false;
+    Menu.MenuM2Arrived = false;
+    Menu.MenuBombaArrived = false;
+    Menu.MenuSmX = -400;
+    Menu.MenuM2X = 640;
+    Menu.MenuBombaY = -600;
+    Menu.MenuItem = 1;
+    Input.CharacterRequest = false;
+    Input.HelpRequest = false;
+    ResetFrontEnd();
+    MusicPlayer.CurrentSong = -1;
+    if (Settings.SoundsEnabled && !Effects.OpenSoundDevice(ProgramDir())) {
+        Settings.SoundsEnabled = false;
+        ShowMessage(20);
+    }
+    Menu.IntroSoundPlayed = false;
+    MusicPlayer.CurrentSong = -1;
+    // The window starts without its border, full screen, unless it was asked for as a window: the display was
+    // opened that way.
+    MusicPlayer.MusicPlaying = false;
+    SwitchScreen(scrIntro);
+}
+
+void TMainForm::FailCreate(const std::string& text) {
+    // What was read is incomplete, so nothing may be written back over the player's files: the program just ends.
+    kit::ShowErrorBox(kApplicationTitle, text, headless_);
+    DXTimer.SetEnabled(false);
+    create_failed_ = true;
+    closed_ = true;
+}
+
+void TMainForm::FormClose() {
+    if (closed_) return;
+    DXTimer.SetEnabled(false);
+    if (Settings.MusicEnabled && MusicPlayer.MusicPlaying) StopMusic();
+    // Each file is written on its own: one that fails keeps its old version and does not cost the other.
+    try {
+        state::WritePlayersFile(ProgramDir(), Roster, Settings.Speed);
+    } catch (const std::exception& e) {
+        save_failed_ = true;
+        kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);
+    }
+    try {
+        state::WriteConfigurationFile(ProgramDir(), Settings);
+    } catch (const std::exception& e) {
+        save_failed_ = true;
+        kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);
+    }
+    closed_ = true;
+}
+
+}  // namespace app
