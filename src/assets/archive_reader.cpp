@@ -257,6 +257,11 @@ auto InFile(std::string_view file_name, F&& read) {
 }  // namespace
 
 PictureArchive ReadPictureArchive(std::span<const std::uint8_t> bytes, std::string_view file_name) {
+    return ReadPictureArchive(bytes, file_name, PictureItemHook());
+}
+
+PictureArchive ReadPictureArchive(std::span<const std::uint8_t> bytes, std::string_view file_name,
+                                  const PictureItemHook& on_item) {
     return InFile(file_name, [&] {
         PictureArchive archive;
         std::int64_t pixels = 0;
@@ -265,6 +270,7 @@ PictureArchive ReadPictureArchive(std::span<const std::uint8_t> bytes, std::stri
             pixels += static_cast<std::int64_t>(item.picture.width) * item.picture.height;
             if (pixels > kMaxArchivePixels)
                 Fail("the pictures hold more than " + std::to_string(kMaxArchivePixels) + " pixels together");
+            if (on_item) on_item(archive.items.size() - 1, item);
         };
         auto root_property = [&](StreamReader& r, std::string_view name) {
             if (name != prop::kColorTable) UnknownProperty(name);

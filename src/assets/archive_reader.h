@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ struct SoundRecord {
 // invalid" for a bitmap it cannot decode, otherwise a text naming `file_name`, the item and what is wrong
 // (e.g. "sounds.dxg: item 2: property 'Foo' unknown"). They never read outside `bytes`.
 PictureArchive ReadPictureArchive(std::span<const std::uint8_t> bytes, std::string_view file_name);
+// The same, handing each picture item with its index in the list to `on_item` as soon as it is read, so that a
+// caller can convert its pixels and drop them before the next picture is decoded.
+using PictureItemHook = std::function<void(std::size_t index, PictureRecord& item)>;
+PictureArchive ReadPictureArchive(std::span<const std::uint8_t> bytes, std::string_view file_name,
+                                  const PictureItemHook& on_item);
 std::vector<SoundRecord> ReadSoundArchive(std::span<const std::uint8_t> bytes, std::string_view file_name);
 
 // The whole file at `path`; a file that cannot be read throws ArchiveError naming the path and the reason.

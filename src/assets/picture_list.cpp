@@ -18,7 +18,25 @@ std::optional<kit::Pixel> KeyOf(const PictureRecord& r) {
 
 std::string ListIndexError(int index) { return "List index out of bounds (" + std::to_string(index) + ")"; }
 
+kit::Surface ToSurface(const DecodedPicture& pic) {
+    kit::Surface surface(pic.width, pic.height);
+    for (int y = 0; y < pic.height; ++y) {
+        kit::Pixel* row = surface.Row(y);
+        for (int x = 0; x < pic.width; ++x) {
+            const std::uint32_t c = pic.At(x, y);
+            row[x] = kit::Rgb565(static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
+                                 static_cast<std::uint8_t>(c));
+        }
+    }
+    return surface;
+}
+
 }  // namespace
+
+PictureItem::PictureItem(PictureRecord record, kit::Surface converted) : PictureItem(std::move(record)) {
+    surface_ = std::move(converted);
+    converted_ = true;
+}
 
 PictureItem::PictureItem(PictureRecord record) : record_(std::move(record)), key_(KeyOf(record_)) {
     const std::int64_t w = record_.picture.width, h = record_.picture.height;
@@ -61,15 +79,9 @@ void PictureItem::DrawAlpha(kit::Surface& dst, int x, int y, int pattern, std::u
 
 void PictureItem::Prepare() {
     if (prepared_) return;
-    const DecodedPicture& pic = record_.picture;
-    surface_ = kit::Surface(pic.width, pic.height);
-    for (int y = 0; y < pic.height; ++y) {
-        kit::Pixel* row = surface_.Row(y);
-        for (int x = 0; x < pic.width; ++x) {
-            const std::uint32_t c = pic.At(x, y);
-            row[x] = kit::Rgb565(static_cast<std::uint8_t>(c >> 16), static_cast<std::uint8_t>(c >> 8),
-                                 static_cast<std::uint8_t>(c));
-        }
+    if (!converted_) {
+        surface_ = ToSurface(record_.picture);
+        converted_ = true;
     }
     prepared_ = true;
 }
@@ -84,14 +96,22 @@ void PictureList::LoadFromFile(const std::string& path) {
 void PictureList::LoadFromMemory(std::span<const std::uint8_t> bytes, std::string_view file_name) {
     items_.clear();
     color_table_ = {};
-    Replace(ReadPictureArchive(bytes, file_name));
+    // Each picture is converted for the 16-bit surface as soon as it is decoded, and its 32-bit pixels dropped:
+    // the largest archive is never held as file, 32-bit and 16-bit pictures at once.
+    std::vector<kit::Surface> converted;
+    PictureArchive archive = ReadPictureArchive(bytes, file_name, [&converted](std::size_t index, PictureRecord& r) {
+        if (converted.size() <= index) converted.resize(index + 1);
+        converted[index] = ToSurface(r.picture);
+        std::vector<std::uint32_t>().swap(r.picture.rgb);
+    });
+    Replace(std::move(archive), std::move(converted));
 }
 
-void PictureList::Replace(PictureArchive archive) {
+void PictureList::Replace(PictureArchive archive, std::vector<kit::Surface> converted) {
     std::vector<PictureItem> items;
     items.reserve(archive.items.size());
-    for (auto& record : archive.items) {
-        items.emplace_back(std::move(record));
+    for (std::size_t i = 0; i < archive.items.size(); ++i) {
+        items.emplace_back(std::move(archive.items[i]), std::move(converted[i]));
         if (prepared_) items.back().Prepare();
     }
     items_ = std::move(items);

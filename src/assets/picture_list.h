@@ -18,6 +18,8 @@ namespace assets {
 class PictureItem {
 public:
     explicit PictureItem(PictureRecord record);
+    // An item whose picture was already converted for the 16-bit surface (its 32-bit pixels may be gone).
+    PictureItem(PictureRecord record, kit::Surface converted);
 
     const std::string& Name() const { return record_.name; }
     // The whole picture's size; 0 x 0 for an item without a picture.
@@ -32,6 +34,8 @@ public:
     std::uint32_t TransparentColor() const { return record_.transparent_color; }
     bool SystemMemory() const { return record_.system_memory; }
     bool HasPicture() const { return record_.has_picture; }
+    // The decoded picture's size, and its 8-bit pixels only for an item made from a bare record: a list loaded
+    // from an archive keeps just the 16-bit copy (Surface), converted as each picture was read.
     const DecodedPicture& Picture() const { return record_.picture; }
 
     int PatternCount() const { return pattern_count_; }
@@ -49,9 +53,11 @@ public:
     // As Draw, mixed with what lies beneath: alpha 255 is Draw, 0 leaves `dst` as it was.
     void DrawAlpha(kit::Surface& dst, int x, int y, int pattern, std::uint8_t alpha) const;
 
-    // Converts the picture for the 16-bit surface; done once the drawing surface is up.
+    // Makes the picture drawable (converting it for the 16-bit surface if that is not done yet); done once the
+    // drawing surface is up.
     void Prepare();
     bool Prepared() const { return prepared_; }
+    // The picture at 16 bits per pixel; empty until converted.
     const kit::Surface& Surface() const { return surface_; }
 
 private:
@@ -62,6 +68,7 @@ private:
     int pattern_count_ = 0;
     std::optional<kit::Pixel> key_;
     kit::Surface surface_;
+    bool converted_ = false;
     bool prepared_ = false;
 };
 
@@ -91,7 +98,7 @@ public:
     const std::array<std::uint32_t, 256>& ColorTable() const { return color_table_; }
 
 private:
-    void Replace(PictureArchive archive);
+    void Replace(PictureArchive archive, std::vector<kit::Surface> converted);
 
     std::vector<PictureItem> items_;
     std::array<std::uint32_t, 256> color_table_{};

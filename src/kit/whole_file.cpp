@@ -1,6 +1,5 @@
 #include "kit/whole_file.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -55,32 +54,31 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t max
     const std::uint64_t size = info.st_size > 0 ? static_cast<std::uint64_t>(info.st_size) : 0;
     if (size > max_bytes) throw TooLarge(path, size, max_bytes);
 
-    // One buffer of the file's size, read at once; a file that grows meanwhile (or a pipe, whose size reads as 0)
-    // is read on in steps up to the limit.
+    // One buffer of the file's size, read at once. A file that grows meanwhile (or a pipe, whose size reads as 0)
+    // is read on in steps up to the limit; only then does the buffer grow.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() >= max_bytes) {
-                std::uint8_t probe = 0;
-                const ssize_t more = ::read(file.Get(), &probe, 1);
-                if (more == 0) break;
-                if (more > 0) throw TooLarge(path, bytes.size() + 1, max_bytes);
-                if (errno == EINTR) continue;
-                const int error = errno;
-                throw FileError(FileError::Kind::kRead, path, "cannot read the file: " + Reason(error), error);
-            }
-            const std::size_t grown = bytes.size() + std::max<std::size_t>(bytes.size() / 2, 65536);
-            bytes.resize(std::min(grown, max_bytes));
-        }
-        const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
-        if (got == 0) break;
-        if (got < 0) {
+    auto read_some = [&](std::uint8_t* into, std::size_t room) {
+        for (;;) {
+            const ssize_t got = ::read(file.Get(), into, room);
+            if (got >= 0) return static_cast<std::size_t>(got);
             if (errno == EINTR) continue;
             const int error = errno;
             throw FileError(FileError::Kind::kRead, path, "cannot read the file: " + Reason(error), error);
         }
-        filled += static_cast<std::size_t>(got);
+    };
+    while (filled < bytes.size()) {
+        const std::size_t got = read_some(bytes.data() + filled, bytes.size() - filled);
+        if (got == 0) break;
+        filled += got;
+    }
+    if (filled == bytes.size()) {
+        std::uint8_t chunk[65536];
+        for (std::size_t got; (got = read_some(chunk, sizeof chunk)) > 0;) {
+            if (got > max_bytes - filled) throw TooLarge(path, filled + got, max_bytes);
+            bytes.insert(bytes.end(), chunk, chunk + got);
+            filled += got;
+        }
     }
     bytes.resize(filled);
     return bytes;

@@ -80,21 +80,19 @@ TEST(GeneratedGameArchive, PicturesFitWhereTheGameDrawsThem) {
     EXPECT_LE(175 + 6 * (list.Items(assets::kItemLife).PatternWidth() + 5), 400);
 }
 
-bool IsKey(const assets::PictureItem& item, std::uint32_t rgb) {
-    return item.ColorKey() && kit::Rgb565(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
-                                          static_cast<std::uint8_t>(rgb)) == *item.ColorKey();
-}
+// The list keeps its pictures at 16 bits per pixel, as the surface compares the key.
+bool IsKey(const assets::PictureItem& item, kit::Pixel pixel) { return item.ColorKey() && pixel == *item.ColorKey(); }
 
 // The part of pattern 0 that shows when drawn (right and bottom exclusive).
 struct Box {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 Box VisibleBox(const assets::PictureItem& item) {
-    const assets::DecodedPicture& p = item.Picture();
+    const kit::Surface& p = item.Surface();
     Box box{item.PatternWidth(), item.PatternHeight(), 0, 0};
     for (int y = 0; y < item.PatternHeight(); ++y) {
         for (int x = 0; x < item.PatternWidth(); ++x) {
-            if (IsKey(item, p.At(x, y))) continue;
+            if (IsKey(item, p.Row(y)[x])) continue;
             box.left = std::min(box.left, x);
             box.top = std::min(box.top, y);
             box.right = std::max(box.right, x + 1);
@@ -155,8 +153,8 @@ TEST(GeneratedMenuArchive, HoldsEveryNameAndEachButtonStandsWhereItsClickLands) 
 
 // Every pixel of the picture is the key: drawing it leaves the surface as it was.
 bool FullyTransparent(const assets::PictureItem& item) {
-    const assets::DecodedPicture& p = item.Picture();
-    return std::all_of(p.rgb.begin(), p.rgb.end(), [&](std::uint32_t rgb) { return IsKey(item, rgb); });
+    const auto& pixels = item.Surface().Pixels();
+    return std::all_of(pixels.begin(), pixels.end(), [&](kit::Pixel pixel) { return IsKey(item, pixel); });
 }
 
 TEST(GeneratedTileSets, HoldEveryTileCodeWithItsFrames) {
