@@ -18,7 +18,8 @@ using kit::keys::kReturn;
 TMainForm::TMainForm(kit::Display& display, const kit::Clock& clock, std::string program_dir, bool headless)
     : DXTimer(clock), dxdraw(kit::kScreenWidth, kit::kScreenHeight),
       AudioOut(MakeAudioOutput(headless, SoundsPlayed, SongsStarted)), Effects(*AudioOut, DXWaveList1, Settings),
-      MusicPlayer(*AudioOut, Settings, Random, *this, program_dir), display_(display), clock_(clock),
+      MusicPlayer(*AudioOut, Settings, Random, [this](std::int32_t n) { ShowMessage(n); }, program_dir),
+      display_(display), clock_(clock),
       program_dir_(std::move(program_dir)), headless_(headless) {}
 
 TMainForm::~TMainForm() = default;

@@ -35,17 +35,17 @@ bool Music::StartMusic(std::int32_t s) {
     if (path.empty()) {
         // The song before goes quiet too: the music is silent, as it says, until the next song starts.
         if (MusicPlaying) output_.CloseSong();
-        messages_.ShowMessage(kCannotLoadMusicFile);
+        show_message_(kCannotLoadMusicFile);
     } else {
         if (MusicPlaying) output_.CloseSong();
         if (output_.OpenSong(CurrentSong, path, nullptr) && output_.PlaySong(nullptr)) {
             started = true;
         } else {
             output_.CloseSong();
-            messages_.ShowMessage(kCannotInitializeMci);
+            show_message_(kCannotInitializeMci);
             result = false;
             settings_.MusicEnabled = false;
-            messages_.ShowMessage(kMusicDisabled);
+            show_message_(kMusicDisabled);
         }
     }
     MusicPlaying = started;

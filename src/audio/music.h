@@ -3,21 +3,25 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "audio/audio_output.h"
 #include "kit/random.h"
-#include "state/services.h"
 #include "state/settings.h"
 
 namespace audio {
 
 class Music {
 public:
-    // `messages` shows the music's failures; `folder` is where the song files lie (the program's folder).
-    Music(AudioOutput& output, state::Settings& settings, kit::Random& random, state::GameServices& messages,
+    // Shows on-screen message n (the main window's ShowMessage).
+    using ShowMessageFn = std::function<void(std::int32_t n)>;
+
+    // `show_message` reports the music's failures; `folder` is where the song files lie (the program's folder).
+    Music(AudioOutput& output, state::Settings& settings, kit::Random& random, ShowMessageFn show_message,
           std::string folder)
-        : output_(output), settings_(settings), random_(random), messages_(messages), folder_(std::move(folder)) {}
+        : output_(output), settings_(settings), random_(random), show_message_(std::move(show_message)),
+          folder_(std::move(folder)) {}
 
     // While music is on and s is not the song chosen last: chooses song s (a random one of 1..SongCount for 0)
     // and plays it. A song file that is not there shows message 36 and leaves the music on but silent; a device
@@ -37,7 +41,7 @@ private:
     AudioOutput& output_;
     state::Settings& settings_;
     kit::Random& random_;
-    state::GameServices& messages_;
+    ShowMessageFn show_message_;
     std::string folder_;
 };
 

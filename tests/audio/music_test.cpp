@@ -28,16 +28,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class Messages final : public state::GameServices {
-public:
-    void PlaySound(std::string_view) override {}
-    void StopSound(std::string_view) override {}
-    void ShowMessage(std::int32_t n) override { shown.push_back(n); }
-    bool MessageShown(std::int32_t) const override { return false; }
-    bool StartMusic(std::int32_t) override { return true; }
-    void StopMusic() override {}
-    void SwitchScreen(std::uint8_t) override {}
-
+struct Messages {
     std::vector<std::int32_t> shown;
 };
 
@@ -57,7 +48,8 @@ protected:
     kit::Random random{7};
     FakeOutput output;
     Messages messages;
-    audio::Music music{output, settings, random, messages, dir.Folder()};
+    audio::Music music{output, settings, random, [this](std::int32_t n) { messages.shown.push_back(n); },
+                       dir.Folder()};
 };
 
 TEST_F(MusicTest, TheSameSongGoesOnAndAnotherReplacesIt) {
