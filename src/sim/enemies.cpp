@@ -144,7 +144,8 @@ void UpdateEnemies(Game& g, std::int32_t dt) {
     const double speed = g.Settings.Speed;
     const double frames = dt * speed / 20000;  // a quarter turn takes as long as a move of one cell
     const double pixels = dt * speed / 1000;   // the player's walking speed
-    for (std::int32_t k = 1; k <= lv.EnemyCount;) {
+    // EnemyTurn has room for 100, so a level holds no more; level start keeps to that.
+    for (std::int32_t k = 1; k <= lv.EnemyCount && k <= kMaxEnemies;) {
         Enemy& e = lv.Enemies[k];
         std::int32_t& turn = lv.EnemyTurn[k];
         if (e.Kind == KindA && turn != 0) {
