@@ -1,5 +1,5 @@
-// One frame of the simulation (the things in motion, the enemies, the explosions and the fuses) on a 99 x 99
-// level kept busy: it is rebuilt from a saved copy outside the timed part every so many frames.
+// One frame of the simulation (the player, the things in motion, the enemies, the explosions and the fuses) on
+// a 99 x 99 level kept busy: it is rebuilt from a saved copy outside the timed part every so many frames.
 #include <benchmark/benchmark.h>
 
 #include "sim_stress_level.h"

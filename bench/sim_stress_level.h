@@ -1,8 +1,8 @@
 // A 99 x 99 level that keeps every rule of play busy, for the simulation benchmark and the test that counts
 // allocations over its frames: two rows of boulders and barrels falling (more than the 100 that can move at
 // once), a row of crates they land on, so that barrels and crates go off in long chains, 3 x 3 crate clusters
-// around ticking bombs with staggered fuses, and 100 enemies of both kinds following the walls of wide
-// corridors. Restore() puts the level back as it was built, which the callers do every kRestoreFrames frames
+// around ticking bombs with staggered fuses, 100 enemies of both kinds following the walls of wide corridors,
+// and the player walking one of them. Restore() puts the level back as it was built, which the callers do every kRestoreFrames frames
 // so that what they measure is this busy level, not an emptied one.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include "sim/explosions.h"
 #include "sim/game.h"
 #include "sim/moving_objects.h"
+#include "sim/murphy.h"
 
 namespace stress {
 
@@ -44,10 +45,22 @@ public:
         Build(*level_, *play_);
         *saved_level_ = *level_;
         *saved_play_ = *play_;
+        Sprite.Pictures = {{10, 11, 12, 13, 14, 15, 16, 17}, {20, 21, 22, 23, 24, 25, 26, 27}};
+        Sprite.Rules = &G;
+        Sprite.Engine = &Engine;
+        Engine.Add(Sprite);
     }
 
-    // One frame of the simulation, in the order of the game frame.
+    // One frame of the simulation, in the order of the game frame. The player walks his corridor, turning
+    // round every 60 frames.
     void Frame() {
+        if (frame_ % 60 == 0) {
+            const bool right = frame_ / 60 % 2 == 0;
+            DXInput.Remove(right ? kit::InputState::kLeft : kit::InputState::kRight);
+            DXInput.Add(right ? kit::InputState::kRight : kit::InputState::kLeft);
+        }
+        ++frame_;
+        Engine.Move(kFrameMs);
         sim::UpdateMovingObjects(G, kFrameMs);
         sim::UpdateEnemies(G, kFrameMs);
         sim::AnimateExplosions(G, kFrameMs);
@@ -58,6 +71,7 @@ public:
         *level_ = *saved_level_;
         *play_ = *saved_play_;
         Random.Seed(11);
+        frame_ = 0;
     }
 
     level::tlevel& Level() { return *level_; }
@@ -108,7 +122,9 @@ private:
                 lv.CellAt(r, c).Code = Empty;
                 sim::LayBomb(g, c, r);
                 // Staggered fuses: one bomb or another goes off every frame or two.
-                play.Bombs[play.BombCount].Fuse = (bombs * 7) % 20;
+                sim::TickingBomb& bomb = play.Bombs[play.BombCount];
+                bomb.BurntMs = (bombs * 7) % 20 * 50;
+                bomb.Fuse = 0.02 * static_cast<double>(bomb.BurntMs);
                 ++bombs;
             }
     }
@@ -117,6 +133,7 @@ private:
     std::unique_ptr<sim::PlayState> play_ = std::make_unique<sim::PlayState>();
     std::unique_ptr<level::tlevel> saved_level_ = std::make_unique<level::tlevel>();
     std::unique_ptr<sim::PlayState> saved_play_ = std::make_unique<sim::PlayState>();
+    int frame_ = 0;
 
 public:
     state::InputFlags Input;
@@ -125,6 +142,8 @@ public:
     kit::Random Random{11};
     SilentServices Services;
     sim::Game G{*level_, *play_, Input, DXInput, Settings, Random, Services};
+    sim::TMurphy Sprite;
+    kit::TDXSpriteEngine Engine;
 };
 
 }  // namespace stress
