@@ -141,7 +141,7 @@ void Walk(Game& g, Enemy& e, double pixels) {
 
 void UpdateEnemies(Game& g, std::int32_t dt) {
     tlevel& lv = g.Level;
-    const double speed = g.Settings.Speed;
+    const double speed = RuleSpeed(g);
     const double frames = dt * speed / 20000;  // a quarter turn takes as long as a move of one cell
     const double pixels = dt * speed / 1000;   // the player's walking speed
     // EnemyTurn has room for 100, so a level holds no more; level start keeps to that.

@@ -171,7 +171,7 @@ void CrushEnemies(Game& g, const MovingObject& m) {
 }
 
 void Advance(Game& g, MovingObject& m, std::int32_t dt) {
-    const double speed = g.Settings.Speed;
+    const double speed = RuleSpeed(g);
     const double step = dt * speed / 1500;
     const bool arc = m.Motion == ArcRight || m.Motion == ArcLeft;
     if (arc) m.Angle -= kArcRadiansPerMs * dt;

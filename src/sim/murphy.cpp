@@ -98,7 +98,7 @@ bool Advance(double& coordinate, double target, double distance) {
 
 void CarryOutMove(Game& g, TMurphy& sprite, std::int32_t ms) {
     PlayState& p = g.Play;
-    const double S = g.Settings.Speed;
+    const double S = RuleSpeed(g);
     const double walk = Rate(S / 1000) * ms, push = Rate(S / 1500) * ms, push_left = Rate((S - 100) / 1000) * ms;
     const CharacterPictures& pics = sprite.Pictures.For(g.Settings.Character);
     bool ended = false;
