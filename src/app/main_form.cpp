@@ -41,6 +41,9 @@ bool TMainForm::Idle() {
 }
 
 void TMainForm::SwitchScreen(std::uint8_t code) {
+    // The help pages and the character screen give a game back only when they were opened from one; the game
+    // may ask for both in one frame, so coming from either counts.
+    const std::uint8_t previous = CurrentScreen;
     CurrentScreen = code;
     DXTimer.SetEnabled(false);
     switch (code) {
@@ -55,6 +58,12 @@ void TMainForm::SwitchScreen(std::uint8_t code) {
         break;
     case scrOptions:
         frontend::EnterOptions(Options, Settings);
+        break;
+    case scrInfoPages:
+        InfoPages.OpenedFromGame = previous == scrGame || previous == scrCharacterSelect;
+        break;
+    case scrCharacterSelect:
+        CharacterSelect.OpenedFromGame = previous == scrGame;
         break;
     default:
         break;
@@ -89,38 +98,75 @@ void TMainForm::DXDrawInitialize() {
     // Switching between full screen and window in the middle of a game must not change the play: the endings
     // under way, the move and the hit state are kept then.
     const bool in_game = CurrentScreen == scrGame || CurrentScreen == scrLevelEnd;
-    if (in_game && display_switching_) ResetMenuState();
-    else ResetFrontEnd();
+    ResetFrontEndSteps(in_game && display_switching_);
     DXTimer.SetEnabled(true);
     display_.SetCursorVisible(false);
 }
 
 void TMainForm::DXDrawFinalize() { DXTimer.SetEnabled(false); }
 
-void TMainForm::ResetFrontEnd() {
-    ResetMenuState();
-    ResetPlayTransients();
-}
+void TMainForm::ResetFrontEnd() { ResetFrontEndSteps(false); }
 
-void TMainForm::ResetMenuState() {
-    Input.EnterHeld = false;
-    Input.SpaceHeld = false;
+void TMainForm::ResetFrontEndSteps(bool keep_play) {
+    // 1. The main menu's item column.
+    Menu.MenuItemsY = 480.0;
+    // 2. The player screen's panels and bar.
+    PlayerSelect.PlayerPanelX = -271.0;
+    PlayerSelect.PlayerPanelArrived = false;
+    PlayerSelect.LevelPanelX = 640.0;
+    PlayerSelect.LevelPanelArrived = false;
+    PlayerSelect.SelectButtonsY = 480.0;
+    PlayerSelect.SelectButtonsArrived = false;
+    // 3.
+    Clicked = false;
+    Menu.MenuItemsArrived = false;
+    // 4. The player screen's leaving, result and arrows; no name is being typed.
+    PlayerSelect.SelectLeaving = false;
+    PlayerSelect.PlayerPanelOut = true;
+    PlayerSelect.LevelPanelOut = true;
+    PlayerSelect.SelectButtonsOut = true;
+    PlayerSelect.SelectResult = 0;
+    PlayerSelect.PlayerArrowClick = false;
+    PlayerSelect.PlayerArrowZone = 0;
+    PlayerSelect.LevelArrowClick = false;
+    PlayerSelect.LevelArrowZone = 0;
     Input.NameEditing = false;
+    // 5.
+    if (!keep_play) Play.PlayerHit = false;
+    Input.SpaceHeld = false;
+    // 6.
+    Credits.CreditsY = 480.0;
+    // 7. The character screen.
+    CharacterSelect.CharLeftX = -92;
+    CharacterSelect.CharLeftArrived = false;
+    CharacterSelect.CharRightX = 640;
+    CharacterSelect.CharRightArrived = false;
+    CharacterSelect.CharCaptionY = 480;
+    CharacterSelect.CharCaptionArrived = false;
+    CharacterSelect.CharLeftOut = true;
+    CharacterSelect.CharRightOut = true;
+    CharacterSelect.CharCaptionOut = true;
+    CharacterSelect.CharChoice = 0;
+    // 8.
+    Input.EnterHeld = false;
+    // 9. Every standing message goes, and the tips may be shown again.
+    ClearMessages(Msgs);
+    // 10.
+    if (!keep_play) Play.MoveState = sim::mvIdle;
     Input.UpPressed = false;
     Input.DownPressed = false;
-    ClearMessages(Msgs);
-}
-
-void TMainForm::ResetPlayTransients() {
-    Play.PlayerHit = false;
-    Play.MoveState = sim::mvIdle;
-    Play.Aborting = false;
-    Play.AbortTime = 0;
-    Play.Dying = false;
-    Play.DyingTime = 0;
-    Play.Exiting = false;
-    Play.ExitTime = 0;
-    Play.Idling = false;
+    // 11.
+    ClosingPage.ClosingY = 480.0;
+    // 12. The endings under way and the idle look.
+    if (!keep_play) {
+        Play.Aborting = false;
+        Play.AbortTime = 0;
+        Play.Dying = false;
+        Play.DyingTime = 0;
+        Play.Exiting = false;
+        Play.ExitTime = 0;
+        Play.Idling = false;
+    }
 }
 
 void TMainForm::HandleEvent(const kit::WindowEvent& e) {
@@ -288,6 +334,12 @@ void TMainForm::DrawMessages() {
 void TMainForm::ShowMessage(std::int32_t n) {
     if (AddMessage(Msgs, n, Settings.ShowTips)) PlaySound("aparemesaj");
 }
+
+bool TMainForm::SoundEffectsLoaded() const { return DXWaveList1.Count() > 0; }
+
+bool TMainForm::OpenSoundDevice() { return Effects.OpenSoundDevice(ProgramDir()); }
+
+void TMainForm::ForgetCurrentSong() { MusicPlayer.CurrentSong = -1; }
 
 bool TMainForm::MessageShown(std::int32_t n) const {
     return n >= 1 && n <= kMessageTexts && Msgs.MessageShown[n];

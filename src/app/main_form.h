@@ -15,8 +15,18 @@
 #include "audio/audio_output.h"
 #include "audio/music.h"
 #include "audio/sound_effects.h"
-#include "frontend/main_menu_state.h"
-#include "frontend/options_state.h"
+#include "frontend/character_select.h"
+#include "frontend/closing_page.h"
+#include "frontend/credits.h"
+#include "frontend/info_pages.h"
+#include "frontend/intro.h"
+#include "frontend/main_menu.h"
+#include "frontend/menu_pictures.h"
+#include "frontend/menu_services.h"
+#include "frontend/menus.h"
+#include "frontend/name_entry.h"
+#include "frontend/options.h"
+#include "frontend/player_select.h"
 #include "kit/clock.h"
 #include "kit/display.h"
 #include "kit/frame_timer.h"
@@ -46,7 +56,7 @@ using ScreenRoutineFn = void (*)(TMainForm& form, std::int32_t lag_ms);
 
 inline constexpr const char* kApplicationTitle = "Brambulon the Virtual Reality";
 
-class TMainForm final : public state::GameServices {
+class TMainForm final : public frontend::MenuServices {
 public:
     // program_dir: the folder every data file is read from and written to, ending with a separator.
     TMainForm(kit::Display& display, const kit::Clock& clock, std::string program_dir, bool headless);
@@ -103,6 +113,10 @@ public:
     // Returns all transient front-end state (and the transient game flags) to their start values.
     void ResetFrontEnd() override;
 
+    bool SoundEffectsLoaded() const override;
+    bool OpenSoundDevice() override;
+    void ForgetCurrentSong() override;
+
     const std::string& ProgramDir() const { return program_dir_; }
     bool Headless() const { return headless_; }
     kit::Display& Display() { return display_; }
@@ -149,8 +163,20 @@ public:
     // The rules' view of the game: the level, the play state, input, settings, the generator and this window's
     // services.
     sim::Game Rules{Level, Play, Input, DXInput, Settings, Random, *this};
-    frontend::OptionsState Options;
+    // The menus: each screen's own state, the pictures they draw, and their view of the game.
+    frontend::MenuPictures MenuPics;
+    bool Clicked = false;
+    frontend::IntroState Intro;
     frontend::MainMenuState Menu;
+    frontend::PlayerSelectState PlayerSelect;
+    frontend::NameEntryState NameEntry;
+    frontend::OptionsState Options;
+    frontend::CharacterSelectState CharacterSelect;
+    frontend::InfoPagesState InfoPages;
+    frontend::CreditsState Credits;
+    frontend::ClosingPageState ClosingPage;
+    frontend::Menus MenuView{dxdraw,   Canvas, meniulist, perslist, MenuPics, DXInput, Input,
+                             Settings, Roster, LevelSet,  LevelName, Clicked, *this};
 
     audio::SoundEffects Effects;  // the sound device and effects by name
     audio::Music MusicPlayer;     // the songs, with CurrentSong and MusicPlaying
@@ -166,10 +192,9 @@ private:
     void DrawMessages();
     // Start-up stops: the error is shown and the program ends without writing any file.
     void FailCreate(const std::string& text);
-    // The two halves of the front-end reset: the menus' transient state with the messages, and the transient
-    // state of a game (endings under way, the move, the hit pause).
-    void ResetMenuState();
-    void ResetPlayTransients();
+    // The front-end reset's steps in their order; with keep_play the transient state of a game (endings under
+    // way, the move, the hit pause) is left as it is.
+    void ResetFrontEndSteps(bool keep_play);
     // A real run plays through SDL2_mixer; a headless one opens no device and keeps what would be heard.
     static std::unique_ptr<audio::AudioOutput> MakeAudioOutput(bool headless, std::vector<std::string>& sounds,
                                                                std::vector<std::int32_t>& songs);

@@ -6,6 +6,7 @@
 
 #include "app/main_form.h"
 #include "app/player_pictures.h"
+#include "frontend/menu_widgets.h"
 #include "kit/data_file.h"
 #include "level/level_error.h"
 #include "state/configuration_file.h"
@@ -73,14 +74,17 @@ void TMainForm::FormCreate() {
     TileAnim.Fill(Settings.Speed);
     FillMessageTexts(Msgs);
     ClearMessages(Msgs);
-    // The messages (Arial 10) and the frame rate (Arial 12) are drawn during play.
+    // The messages (Arial 10), the frame rate (Arial 12) and the menus' names and levels (Arial 14) are drawn
+    // every frame: their characters are made ready now.
     Canvas.Preload(10);
     Canvas.Preload(12);
+    Canvas.Preload(frontend::kMenuTextSize);
     try {
         meniulist.LoadFromFile(kit::DataFilePath(program_dir_, "meniu.dxg"));
         perslist.LoadFromFile(kit::DataFilePath(program_dir_, "brambulon.dxg"));
         GamePictures = render::ResolveGamePictures(perslist);
         PlayerSprite.Pictures = ResolvePlayerPictures(perslist);
+        MenuPics = frontend::ResolveMenuPictures(meniulist, perslist);
     } catch (const std::exception& e) {
         FailCreate(e.what());
         return;
@@ -116,7 +120,7 @@ void TMainForm::FormCreate() {
         Settings.SoundsEnabled = false;
         ShowMessage(20);
     }
-    Menu.IntroSoundPlayed = false;
+    Intro.IntroSoundPlayed = false;
     MusicPlayer.CurrentSong = -1;
     // The window starts without its border, full screen, unless it was asked for as a window: the display was
     // opened that way.
