@@ -242,6 +242,7 @@ StateDump DumpState(const TMainForm& f) {
     d.emplace_back("OptLeaving", Bool(f.Options.OptLeaving));
     d.emplace_back("OptResult", n(f.Options.OptResult));
     d.emplace_back("OptRows13X", n(f.Options.OptRows13X));
+    d.emplace_back("OptRows24X", n(f.Options.OptRows24X));
     d.emplace_back("CharLeftX", n(f.CharacterSelect.CharLeftX));
     d.emplace_back("CharChoice", n(f.CharacterSelect.CharChoice));
     d.emplace_back("InfoPage", n(f.InfoPages.InfoPage));

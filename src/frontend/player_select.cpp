@@ -170,29 +170,11 @@ void DrawLevelRow(Menus& m, int x, int y, std::int32_t level, kit::Rgb colour) {
                      kMenuTextSize, colour);
 }
 
-// The current level in the middle with its neighbours: green is the level that may be played now, yellow its
-// playable neighbours, red a level the player has not reached. Cheat mode plays everything.
 void DrawLevelRows(Menus& m, int panel_x) {
-    const state::Roster& r = m.Roster;
-    const std::int32_t c = r.CurrentLevel, n = m.LevelSet.Count, k = r.PlayerCount;
-    const int p_slot = std::clamp(r.CurrentPlayer, 1, state::kMaxPlayers);
-    const std::int32_t p = r.PlayerLevel[p_slot];
-    const int x = panel_x + 65;
-    if (m.Input.CheatMode) {
-        if (c > 1) DrawLevelRow(m, x, 279, c - 1, kYellow);
-        DrawLevelRow(m, x, 305, c, kGreen);
-        if (c == 1 || c + 1 <= n) DrawLevelRow(m, x, 331, c + 1, kYellow);
-        return;
-    }
-    if (c <= 1) {
-        // Level 2 stands below level 1 even in a set of one level.
-        DrawLevelRow(m, x, 305, c, k == 0 ? kRed : kGreen);
-        DrawLevelRow(m, x, 331, c + 1, p == 1 ? kRed : kYellow);
-        return;
-    }
-    DrawLevelRow(m, x, 279, c - 1, k > 0 && p >= c - 1 ? kYellow : kRed);
-    DrawLevelRow(m, x, 305, c, p >= c ? kGreen : kRed);
-    if (c + 1 <= n) DrawLevelRow(m, x, 331, c + 1, p >= c + 1 ? kYellow : kRed);
+    const std::array<LevelRow, 3> rows = LevelRowsOf(m.Roster, m.LevelSet.Count, m.Input.CheatMode);
+    constexpr int kRowY[3] = {279, 305, 331};
+    for (int i = 0; i < 3; ++i)
+        if (rows[i].shown) DrawLevelRow(m, panel_x + 65, kRowY[i], rows[i].level, rows[i].colour);
 }
 
 void Draw(Menus& m, const PlayerSelectState& s, NameEntryState& names, std::int32_t lag_ms) {
@@ -233,6 +215,24 @@ void Leave(Menus& m, PlayerSelectState& s, std::int32_t lag_ms) {
 }
 
 }  // namespace
+
+std::array<LevelRow, 3> LevelRowsOf(const state::Roster& r, std::int32_t n, bool cheat_mode) {
+    const std::int32_t c = r.CurrentLevel, k = r.PlayerCount;
+    const std::int32_t p = r.PlayerLevel[std::clamp(r.CurrentPlayer, 1, state::kMaxPlayers)];
+    std::array<LevelRow, 3> rows{LevelRow{c > 1, c - 1, kYellow}, LevelRow{true, c, kGreen},
+                                 LevelRow{c <= 1 || c + 1 <= n, c + 1, kYellow}};
+    if (cheat_mode) return rows;
+    if (c <= 1) {
+        // Level 2 stands below level 1 even in a set of one level.
+        rows[1].colour = k == 0 ? kRed : kGreen;
+        rows[2].colour = p == 1 ? kRed : kYellow;
+        return rows;
+    }
+    rows[0].colour = k > 0 && p >= c - 1 ? kYellow : kRed;
+    rows[1].colour = p >= c ? kGreen : kRed;
+    rows[2].colour = p >= c + 1 ? kYellow : kRed;
+    return rows;
+}
 
 void PlayerSelectFrame(Menus& m, PlayerSelectState& s, NameEntryState& names, std::int32_t lag_ms) {
     const double step = lag_ms;

@@ -4,6 +4,7 @@
 // set, the closing page for the standard set's last level, otherwise level start.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "frontend/menus.h"
@@ -35,5 +36,15 @@ struct PlayerSelectState {
 };
 
 void PlayerSelectFrame(Menus& m, PlayerSelectState& s, NameEntryState& names, std::int32_t lag_ms);
+
+// The level list's three rows around the current level (above, current, below), each with its level and colour:
+// green for the level that may be played now, yellow for its playable neighbours, red for a level the selected
+// player has not reached. In cheat mode everything may be played and the colours no longer show progress.
+struct LevelRow {
+    bool shown = false;
+    std::int32_t level = 0;
+    kit::Rgb colour;
+};
+std::array<LevelRow, 3> LevelRowsOf(const state::Roster& roster, std::int32_t level_count, bool cheat_mode);
 
 }  // namespace frontend
