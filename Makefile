@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 
-.PHONY: run test bench fuzz contact-sheet deps build build-test clean
+.PHONY: run test bench fuzz contact-sheet screenshots deps build build-test clean
 
 deps:
 	@scripts/setup-deps
@@ -37,6 +37,10 @@ fuzz: deps
 	  echo "== $$f for $(FUZZ_SECONDS) s"; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$name || exit 1; \
 	done
+
+# Every screen of the game, shot by a headless run of docs/screenshots/tour.script into docs/screenshots.
+screenshots: build
+	scripts/take-screenshots build/bin/brambulon
 
 contact-sheet: build
 	./build/bin/brambulon-contact-sheet build/bin build/contact-sheet.png
