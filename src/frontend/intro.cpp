@@ -19,7 +19,7 @@ void IntroFrame(Menus& m, IntroState& s, std::int32_t lag_ms) {
         m.Services.StopSound("kelmora");
         m.Services.SwitchScreen(state::scrMenuReturn);
     }
-    const assets::PictureItem& picture = m.meniulist.Find("kelmora");
+    const assets::PictureItem& picture = m.meniulist.Items(m.Pictures.kelmora);
     if (s.IntroTime >= kFadeMs) {
         picture.Draw(m.Screen, 0, 0, 0);
     } else {

@@ -17,6 +17,7 @@ int Must(const assets::PictureList& list, const std::string& name) {
 MenuPictures ResolveMenuPictures(const assets::PictureList& meniulist, const assets::PictureList& perslist) {
     MenuPictures p;
     auto m = [&](const std::string& name) { return Must(meniulist, name); };
+    p.kelmora = m("kelmora");
     p.background = m("background");
     p.m2 = m("m2");
     p.sm = m("sm");

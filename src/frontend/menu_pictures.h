@@ -7,6 +7,7 @@
 namespace frontend {
 
 struct MenuPictures {
+    int kelmora = -1;  // the intro's picture
     // The decorative frame and the pointer.
     int background = -1, m2 = -1, sm = -1, bomba = -1, mouse = -1;
     // The main menu's five items, in menu order.
