@@ -121,7 +121,6 @@ void ReadInput(Menus& m, PlayerSelectState& s, NameEntryState& names, std::int32
     r.CurrentPlayer = std::clamp(r.CurrentPlayer, 1, state::kMaxPlayers);
     // The selected player's character becomes the game's.
     m.Settings.Character = r.PlayerCharacter[r.CurrentPlayer];
-    s.LevelArrowZone = 0;
     if (in.MouseDown) {
         // A held button repeats the arrow about every 100 ms; the press itself counted as a click.
         in.MouseDownReset += lag_ms;
