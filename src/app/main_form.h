@@ -175,8 +175,8 @@ public:
     frontend::InfoPagesState InfoPages;
     frontend::CreditsState Credits;
     frontend::ClosingPageState ClosingPage;
-    frontend::Menus MenuView{dxdraw, Canvas, meniulist, perslist, MenuPics, DXInput,  Input,
-                             Settings, Roster, LevelSet, LevelName, Clicked,  *this};
+    frontend::Menus MenuView{dxdraw, Canvas, meniulist, perslist, MenuPics, DXInput, Input,
+                             Settings, Roster, LevelSet, LevelName, Clicked, *this};
 
     audio::SoundEffects Effects;  // the sound device and effects by name
     audio::Music MusicPlayer;     // the songs, with CurrentSong and MusicPlaying
