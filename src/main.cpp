@@ -8,25 +8,38 @@
 
 #include "app/headless_driver.h"
 #include "app/main_form.h"
+#include "app/session_recorder.h"
+#include "app/starting_files.h"
 #include "kit/clock.h"
 #include "kit/display.h"
+#include "kit/file_error.h"
 #include "kit/program_folder.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brambulon [--windowed] [--data DIR]\n"
-    "       brambulon --headless --script FILE [--data DIR] [--level K]\n"
+    "usage: brambulon [--windowed] [--data DIR] [--record FILE]\n"
+    "       brambulon --headless --script FILE [--data DIR] [--level K] [--record FILE]\n"
+    "       brambulon --help | --version\n"
     "  --windowed      start in a 640 x 480 window instead of full screen (Alt+Enter switches)\n"
     "  --data DIR      read and write every data file in DIR instead of the program's folder\n"
     "  --headless      run with no window and no sound, driven by the input script FILE\n"
-    "  --level K       with --headless: start level K of the level set right after start-up\n";
+    "  --level K       with --headless: start level K of the level set right after start-up\n"
+    "  --record FILE   write the session to FILE as an input script that --headless --script replays\n"
+    "  --help          show this text\n"
+    "  --version       show the program's version\n";
+
+// Exit statuses: 0 done, 1 the program failed, 2 the command line was wrong.
+constexpr int kUsageError = 2;
 
 struct Options {
+    bool help = false;
+    bool version = false;
     bool headless = false;
     bool windowed = false;
     std::string script;
     std::string data_dir;
+    std::string record;
     int level = 0;
 };
 
@@ -38,10 +51,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             into = argv[++i];
             return true;
         };
-        if (arg == "--headless") o.headless = true;
+        if (arg == "--help" || arg == "-h") o.help = true;
+        else if (arg == "--version") o.version = true;
+        else if (arg == "--headless") o.headless = true;
         else if (arg == "--windowed") o.windowed = true;
         else if (arg == "--script") { if (!value(o.script)) return false; }
         else if (arg == "--data") { if (!value(o.data_dir)) return false; }
+        else if (arg == "--record") { if (!value(o.record) || o.record.empty()) return false; }
         else if (arg == "--level") {
             std::string k;
             if (!value(k)) return false;
@@ -52,6 +68,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         }
         else return false;
     }
+    if (o.help || o.version) return true;
     if (o.level != 0 && !o.headless) return false;
     return !o.headless || !o.script.empty();
 }
@@ -63,8 +80,19 @@ int RunWindowed(const Options& o, const std::string& program_dir) {
         std::fprintf(stderr, "brambulon: %s\n", error.c_str());
         return 1;
     }
-    kit::RealClock clock;
+    kit::RealClock real_clock;
+    // A recorded session runs on a clock that moves only between frames, by the real time that passed, so that
+    // every reading the game takes is one the replay's virtual clock gives back.
+    kit::VirtualClock stepped_clock(real_clock.NowMs());
+    const bool recording = !o.record.empty();
+    const kit::Clock& clock = recording ? static_cast<const kit::Clock&>(stepped_clock) : real_clock;
     auto form = std::make_unique<app::TMainForm>(*display, clock, program_dir, false);
+    std::unique_ptr<app::SessionRecorder> recorder;
+    if (recording) {
+        form->Starting = app::ReadStartingFiles(program_dir);
+        if (form->Starting)
+            recorder = std::make_unique<app::SessionRecorder>(stepped_clock.NowMs(), 0, o.windowed, *form->Starting);
+    }
     form->FormCreate();
     if (form->CreateFailed()) return 1;
     form->ShowWindow();
@@ -72,12 +100,33 @@ int RunWindowed(const Options& o, const std::string& program_dir) {
         // An error that leaves a handler or a frame is shown in an error box, and the program goes on.
         try {
             kit::WindowEvent event;
-            while (!form->Closed() && display->PollEvent(event)) form->HandleEvent(event);
+            while (!form->Closed() && display->PollEvent(event)) {
+                if (recorder && !recorder->Event(event, form->Keyboard)) continue;
+                form->HandleEvent(event);
+            }
             if (form->Closed()) break;
+            bool drawn = false;
+            if (recorder) {
+                const std::uint64_t now = real_clock.NowMs();
+                const std::uint64_t advanced = now > stepped_clock.NowMs() ? now - stepped_clock.NowMs() : 0;
+                stepped_clock.Advance(advanced);
+                recorder->Frame(advanced, display->CanDraw());
+                drawn = form->Idle();
+            } else {
+                drawn = form->Idle();
+            }
             // With the timer off, or a frame that could not be drawn, wait instead of spinning.
-            if (!form->Idle()) display->WaitEvent(10);
+            if (!drawn) display->WaitEvent(10);
         } catch (const std::exception& e) {
             kit::ShowErrorBox(app::kApplicationTitle, e.what(), false);
+        }
+    }
+    if (recorder) {
+        try {
+            recorder->Save(o.record);
+        } catch (const kit::FileError& e) {
+            std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
+            return 1;
         }
     }
     return form->SaveFailed() ? 1 : 0;
@@ -89,7 +138,15 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fputs(kUsage, stderr);
-        return 1;
+        return kUsageError;
+    }
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("brambulon %s\n", BRAMBULON_VERSION);
+        return 0;
     }
     std::string program_dir = options.data_dir.empty() ? kit::ProgramFolder() : options.data_dir;
     if (program_dir.empty()) {
@@ -97,6 +154,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (program_dir.back() != '/') program_dir += '/';
-    if (options.headless) return app::RunHeadless(options.script, program_dir, options.level);
+    if (options.headless) return app::RunHeadless(options.script, program_dir, options.level, options.record);
     return RunWindowed(options, program_dir);
 }

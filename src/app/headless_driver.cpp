@@ -11,12 +11,19 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/session_recorder.h"
+#include "app/starting_files.h"
 #include "app/state_dump.h"
 #include "kit/clock.h"
+#include "kit/atomic_file.h"
+#include "kit/base64.h"
 #include "kit/display.h"
+#include "kit/file_error.h"
 #include "kit/keys.h"
 #include "kit/latin1.h"
 #include "kit/png.h"
+#include "state/configuration_file.h"
+#include "state/players_file.h"
 
 namespace app {
 
@@ -77,13 +84,50 @@ std::vector<Line> ParseScript(std::istream& in) {
     return lines;
 }
 
+// What the lines before every other command set: where the clock starts, the level to start on, the display's
+// mode, and the saved files to start from instead of the data folder's.
+struct Header {
+    std::uint64_t seed = 1;
+    std::int32_t start_level = 0;
+    bool windowed = false;
+    std::optional<StartingFiles> files;
+};
+
 class Driver {
 public:
-    Driver(std::string script_path, const std::string& program_dir, std::uint64_t seed, std::int32_t start_level)
-        : script_path_(std::move(script_path)), start_level_(start_level), clock_(seed),
-          form_(display_, clock_, program_dir, true) {}
+    Driver(std::string script_path, const std::string& program_dir, const Header& header,
+           const std::string& record_path)
+        : script_path_(std::move(script_path)), record_path_(record_path), start_level_(header.start_level),
+          clock_(header.seed), form_(display_, clock_, program_dir, true) {
+        display_.SetFullScreen(!header.windowed);
+        if (header.files) {
+            // A replay: the session's own files are read from the script, and the folder's are left alone.
+            form_.Starting = header.files;
+            form_.WriteFilesAtClose = false;
+        }
+        if (record_path_.empty()) return;
+        if (!form_.Starting) form_.Starting = ReadStartingFiles(program_dir);
+        // Unreadable saved files stop the start-up, which says why; there is nothing to record then.
+        if (form_.Starting)
+            recorder_ = std::make_unique<SessionRecorder>(header.seed, header.start_level, header.windowed,
+                                                          *form_.Starting);
+    }
 
     int Run(const std::vector<Line>& lines, std::size_t first) {
+        const int status = RunLines(lines, first);
+        if (recorder_) {
+            try {
+                recorder_->Save(record_path_);
+            } catch (const kit::FileError& e) {
+                std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
+                return 1;
+            }
+        }
+        return status;
+    }
+
+private:
+    int RunLines(const std::vector<Line>& lines, std::size_t first) {
         form_.FormCreate();
         if (form_.CreateFailed()) return 1;  // the error has been shown
         form_.ShowWindow();
@@ -100,36 +144,46 @@ public:
                 return 1;
             }
         }
-        if (!form_.Closed()) form_.FormClose();
+        Close();
         return form_.SaveFailed() ? 1 : 0;
     }
 
-private:
+    void Close() {
+        if (form_.Closed()) return;
+        if (recorder_) recorder_->Close();
+        form_.FormClose();
+    }
+
     bool Fail(const Line& line, const std::string& what) {
         std::fprintf(stderr, "%s:%d: %s\n", script_path_.c_str(), line.number, what.c_str());
         return false;
     }
 
-    bool Frame(std::int32_t lag_ms) {
+    // drawable false: a tick on a surface that cannot be drawn on (a hidden window), which skips the frame.
+    bool Frame(std::int32_t lag_ms, bool drawable = true) {
         clock_.Advance(static_cast<std::uint64_t>(lag_ms));
+        display_.SetDrawable(drawable);
+        if (recorder_) recorder_->Frame(static_cast<std::uint64_t>(lag_ms), display_.CanDraw());
         form_.Idle();
+        display_.SetDrawable(true);
         return true;
     }
 
-    void Deliver(kit::WindowEvent e) { form_.HandleEvent(e); }
+    void Deliver(kit::WindowEvent e) {
+        if (recorder_ && !recorder_->Event(e, form_.Keyboard)) return;
+        form_.HandleEvent(e);
+    }
 
-    bool Key(const Line& line, bool down) {
+    bool Key(const Line& line, bool down, bool repeat = false) {
         const kit::Key key = kit::KeyFromName(line.rest);
         if (line.rest.empty() || key == kit::keys::kUnknown) return Fail(line, "unknown key '" + line.rest + "'");
         kit::WindowEvent e;
         e.type = down ? kit::WindowEvent::Type::kKeyDown : kit::WindowEvent::Type::kKeyUp;
         e.key = key;
+        e.repeat = repeat;
         // The modifiers are those held after this event, as the platform reports them.
-        kit::KeyboardState after = form_.Keyboard;
-        down ? after.Press(key) : after.Release(key);
+        e.mods = kit::ModifiersAfter(form_.Keyboard, key, down);
         using namespace kit::keys;
-        e.mods = kit::Modifiers{after.IsDown(kLAlt) || after.IsDown(kRAlt), after.IsDown(kLCtrl) || after.IsDown(kRCtrl),
-                                after.IsDown(kLShift) || after.IsDown(kRShift)};
         Deliver(e);
         // As in the real window, keys that type a control character type it right after their key-down.
         if (down && !e.mods.alt && (key == kReturn || key == kKpEnter || key == kEscape || key == kBackspace)) {
@@ -254,19 +308,37 @@ private:
 
     bool Execute(const Line& line) {
         const std::string& c = line.command;
-        if (c == "seed") {
-            return Fail(line, "seed must come before every other command (it sets where the clock starts)");
+        if (c == "seed" || c == "level" || c == "windowed" || c == "data") {
+            return Fail(line, c + " must come before every other command (it says how the program starts)");
         }
-        if (c == "frame") {
+        if (c == "frame" || c == "skip") {
             std::int32_t lag = 0;
-            return Lag(line, 0, &lag) && Frame(lag);
+            return Lag(line, 0, &lag) && Frame(lag, c == "frame");
         }
-        if (c == "frames") {
+        if (c == "frames" || c == "skips") {
             const auto count = line.args.empty() ? std::nullopt : ParseInt(line.args[0]);
             std::int32_t lag = 0;
-            if (!count || *count < 0) return Fail(line, "frames needs a count");
+            if (!count || *count < 0) return Fail(line, c + " needs a count");
             if (!Lag(line, 1, &lag)) return false;
-            for (long long i = 0; i < *count; ++i) Frame(lag);
+            for (long long i = 0; i < *count; ++i) Frame(lag, c == "frames");
+            return true;
+        }
+        if (c == "repeat") return Key(line, true, true);
+        if (c == "char") {
+            const auto code = line.args.size() == 1 ? ParseInt(line.args[0]) : std::nullopt;
+            if (!code || *code < 1 || *code > 255) return Fail(line, "char needs a character code from 1 to 255");
+            kit::WindowEvent e;
+            e.type = kit::WindowEvent::Type::kTextChar;
+            e.character = static_cast<std::uint8_t>(*code);
+            Deliver(e);
+            return true;
+        }
+        if (c == "focus") {
+            if (line.args.size() != 1 || (line.args[0] != "in" && line.args[0] != "out"))
+                return Fail(line, "focus needs in or out");
+            kit::WindowEvent e;
+            e.type = line.args[0] == "in" ? kit::WindowEvent::Type::kFocusGained : kit::WindowEvent::Type::kFocusLost;
+            Deliver(e);
             return true;
         }
         if (c == "wait-screen") {
@@ -325,41 +397,90 @@ private:
         }
         if (c == "expect") return Expect(line);
         if (c == "close") {
-            form_.FormClose();
+            Close();
             return true;
         }
         return Fail(line, "unknown command '" + c + "'");
     }
 
     std::string script_path_;
+    std::string record_path_;
     std::int32_t start_level_;
     kit::VirtualClock clock_;
     kit::HeadlessDisplay display_;
     TMainForm form_;
+    std::unique_ptr<SessionRecorder> recorder_;
 };
+
+bool HeaderFail(const std::string& script_path, const Line& line, const std::string& what) {
+    std::fprintf(stderr, "%s:%d: %s\n", script_path.c_str(), line.number, what.c_str());
+    return false;
+}
+
+// `data NAME [BASE64]`: a saved file the session started from, by its name only (the bytes never reach the
+// disk); without its bytes the file was not there. Only the players file may be missing.
+bool ReadDataLine(const std::string& script_path, const Line& line, Header& header) {
+    if (line.args.empty() || line.args.size() > 2) return HeaderFail(script_path, line, "data needs NAME [BASE64]");
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (line.args.size() == 2) {
+        bytes = kit::DecodeBase64(line.args[1]);
+        if (!bytes) return HeaderFail(script_path, line, "data: the bytes are not base64");
+    }
+    if (!header.files) header.files.emplace();
+    if (line.args[0] == state::kConfigurationFileName) {
+        if (!bytes) return HeaderFail(script_path, line, "data: a session always starts with a configuration");
+        header.files->Configuration = std::move(*bytes);
+        return true;
+    }
+    if (line.args[0] == state::kPlayersFileName) {
+        header.files->Players = std::move(bytes);
+        return true;
+    }
+    return HeaderFail(script_path, line, "data: '" + line.args[0] + "' is not a saved file of the game");
+}
 
 }  // namespace
 
-int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level) {
+int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level,
+                const std::string& record_path) {
     std::ifstream in(script_path);
     if (!in) {
         std::fprintf(stderr, "brambulon: cannot read the script %s\n", script_path.c_str());
         return 1;
     }
     const std::vector<Line> lines = ParseScript(in);
-    // Seeds before anything else set where the virtual clock starts, and so every seed taken from it.
-    std::uint64_t seed = 1;
+    // The seed before anything else sets where the virtual clock starts, and so every seed taken from it; a
+    // recording adds the level it started on, the display's mode and the saved files it started from.
+    Header header;
+    bool has_configuration = false;
     std::size_t first = 0;
-    while (first < lines.size() && lines[first].command == "seed") {
-        const auto v = lines[first].args.size() == 1 ? ParseInt(lines[first].args[0]) : std::nullopt;
-        if (!v || *v < 0) {
-            std::fprintf(stderr, "%s:%d: seed needs a whole number\n", script_path.c_str(), lines[first].number);
-            return 1;
+    for (; first < lines.size(); ++first) {
+        const Line& line = lines[first];
+        if (line.command == "seed" || line.command == "level") {
+            const auto v = line.args.size() == 1 ? ParseInt(line.args[0]) : std::nullopt;
+            const long long low = line.command == "seed" ? 0 : 1;
+            if (!v || *v < low || (line.command == "level" && *v > 1000)) {
+                HeaderFail(script_path, line, line.command + " needs a whole number");
+                return 1;
+            }
+            if (line.command == "seed") header.seed = static_cast<std::uint64_t>(*v);
+            else header.start_level = static_cast<std::int32_t>(*v);
+        } else if (line.command == "windowed" && line.args.empty()) {
+            header.windowed = true;
+        } else if (line.command == "data") {
+            if (!ReadDataLine(script_path, line, header)) return 1;
+            has_configuration = has_configuration || line.args[0] == state::kConfigurationFileName;
+        } else {
+            break;
         }
-        seed = static_cast<std::uint64_t>(*v);
-        ++first;
     }
-    auto driver = std::make_unique<Driver>(script_path, program_dir, seed, start_level);
+    if (header.files && !has_configuration) {
+        std::fprintf(stderr, "%s: the script gives saved files but not %s\n", script_path.c_str(),
+                     state::kConfigurationFileName);
+        return 1;
+    }
+    if (start_level > 0) header.start_level = start_level;
+    auto driver = std::make_unique<Driver>(script_path, program_dir, header, record_path);
     return driver->Run(lines, first);
 }
 

@@ -10,6 +10,8 @@ namespace app {
 // script, unknown command, failed expect or wait-screen, a file that cannot be written).
 // start_level K (1 or more) starts level K of the configured set right after start-up, as the player screen
 // would: the program switches to the level-start screen with CurrentLevel K. 0 starts on the intro.
-int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level = 0);
+// record_path, when not empty, receives the run as a recorded session (see SessionRecorder).
+int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level = 0,
+                const std::string& record_path = {});
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "assets/picture_list.h"
 #include "assets/wave_list.h"
 #include "app/screen_codes.h"
+#include "app/starting_files.h"
 #include "audio/audio_output.h"
 #include "audio/music.h"
 #include "audio/sound_effects.h"
@@ -122,6 +124,11 @@ public:
     kit::Display& Display() { return display_; }
     bool FullScreenShown() const { return display_.FullScreen(); }
     std::string Caption() const { return display_.Caption(); }
+
+    // Set before FormCreate by a replayed recording: the players and settings are read from these bytes instead
+    // of the data folder, and WriteFilesAtClose off keeps the folder's own files as they are at close.
+    std::optional<StartingFiles> Starting;
+    bool WriteFilesAtClose = true;
 
     // The game's state, by the game's own names.
     std::uint8_t CurrentScreen = scrIntro;

@@ -62,10 +62,18 @@ void TMainForm::FormCreate() {
     Roster.SetDefaults();
     Settings.Speed = state::kDefaultSpeed;
     try {
-        state::ReadPlayersFile(ProgramDir(), Roster, Settings.Speed);
+        if (!Starting) state::ReadPlayersFile(ProgramDir(), Roster, Settings.Speed);
+        else if (Starting->Players)
+            state::ReadPlayers(*Starting->Players, state::kPlayersFileName, Roster, Settings.Speed);
         Settings.Character = 1;
         Settings.ShowTips = true;
-        state::ReadConfigurationFile(ProgramDir(), Settings);
+        if (Starting) {
+            const auto& text = Starting->Configuration;
+            state::ReadConfiguration(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
+                                     state::kConfigurationFileName, Settings);
+        } else {
+            state::ReadConfigurationFile(ProgramDir(), Settings);
+        }
     } catch (const std::exception& e) {
         FailCreate(e.what());
         return;
@@ -140,6 +148,10 @@ void TMainForm::FormClose() {
     if (closed_) return;
     DXTimer.SetEnabled(false);
     if (Settings.MusicEnabled && MusicPlayer.MusicPlaying) StopMusic();
+    if (!WriteFilesAtClose) {
+        closed_ = true;
+        return;
+    }
     // Each file is written on its own: one that fails keeps its old version and does not cost the other.
     try {
         state::WritePlayersFile(ProgramDir(), Roster, Settings.Speed);

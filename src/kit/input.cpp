@@ -21,6 +21,14 @@ bool KeyboardState::IsDown(Key key) const {
     return std::find(held_.begin(), held_.begin() + count_, key) != held_.begin() + count_;
 }
 
+Modifiers ModifiersAfter(const KeyboardState& keyboard, Key key, bool down) {
+    KeyboardState after = keyboard;
+    down ? after.Press(key) : after.Release(key);
+    using namespace keys;
+    return Modifiers{after.IsDown(kLAlt) || after.IsDown(kRAlt), after.IsDown(kLCtrl) || after.IsDown(kRCtrl),
+                     after.IsDown(kLShift) || after.IsDown(kRShift)};
+}
+
 TDXInput::TDXInput() : assignment_(DefaultAssignment()) {}
 
 TDXInput::Assignment TDXInput::DefaultAssignment() {

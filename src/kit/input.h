@@ -21,6 +21,9 @@ private:
     int count_ = 0;
 };
 
+// The modifiers held once `key` has gone down (or up), as the platform reports them with that key's event.
+Modifiers ModifiersAfter(const KeyboardState& keyboard, Key key, bool down);
+
 // The component's input states. The game reads the four directions and the first button.
 enum class InputState : std::uint8_t {
     kUp, kDown, kLeft, kRight,
