@@ -18,10 +18,11 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brambulon [--windowed] [--data DIR] [--record FILE]\n"
+    "usage: brambulon [--windowed] [--scale N] [--data DIR] [--record FILE]\n"
     "       brambulon --headless --script FILE [--data DIR] [--level K] [--record FILE]\n"
     "       brambulon --help | --version\n"
     "  --windowed      start in a 640 x 480 window instead of full screen (Alt+Enter switches)\n"
+    "  --scale N       start in a window N times 640 x 480 (1 to 4; F11 steps through them)\n"
     "  --data DIR      read and write every data file in DIR instead of the program's folder\n"
     "  --headless      run with no window and no sound, driven by the input script FILE\n"
     "  --level K       with --headless: start level K of the level set right after start-up\n"
@@ -41,6 +42,7 @@ struct Options {
     std::string data_dir;
     std::string record;
     int level = 0;
+    int scale = 1;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -58,6 +60,12 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (arg == "--script") { if (!value(o.script)) return false; }
         else if (arg == "--data") { if (!value(o.data_dir)) return false; }
         else if (arg == "--record") { if (!value(o.record) || o.record.empty()) return false; }
+        else if (arg == "--scale") {
+            std::string n;
+            if (!value(n) || n.size() != 1 || n[0] < '1' || n[0] > '0' + kit::kMaxWindowScale) return false;
+            o.scale = n[0] - '0';
+            o.windowed = true;
+        }
         else if (arg == "--level") {
             std::string k;
             if (!value(k)) return false;
@@ -75,7 +83,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 
 int RunWindowed(const Options& o, const std::string& program_dir) {
     std::string error;
-    std::unique_ptr<kit::Display> display = kit::OpenWindowDisplay(app::kApplicationTitle, !o.windowed, &error);
+    std::unique_ptr<kit::Display> display = kit::OpenWindowDisplay(app::kApplicationTitle, !o.windowed, o.scale, &error);
     if (!display) {
         std::fprintf(stderr, "brambulon: %s\n", error.c_str());
         return 1;

@@ -6,6 +6,7 @@
 
 #include "app/player_pictures.h"
 #include "app/screens.h"
+#include "app/screenshots.h"
 #include "kit/data_file.h"
 #include "kit/text_compare.h"
 #include "level/level_error.h"
@@ -231,6 +232,19 @@ void TMainForm::FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat) {
     if (key == kit::keys::kDown) Input.DownPressed = true;
     if (key == kit::keys::kF1 && !Input.NameEditing && !Input.HelpRequest) Input.HelpRequest = true;
     if (enter && mods.alt) ToggleFullScreen();
+    if (key == kit::keys::kF12 && !repeat) TakeScreenshot();
+    // F11: the window one size larger, from four times back to once.
+    if (key == kit::keys::kF11 && !repeat) display_.SetWindowScale(display_.WindowScale() % kit::kMaxWindowScale + 1);
+}
+
+void TMainForm::TakeScreenshot() {
+    std::string error;
+    if (SaveScreenshot(ProgramDir(), dxdraw, &error).empty()) {
+        std::fprintf(stderr, "brambulon: %s\n", error.c_str());
+        ShowMessage(39);
+    } else {
+        ShowMessage(38);
+    }
 }
 
 void TMainForm::FormKeyUp(kit::Key key, kit::Modifiers mods) {

@@ -196,6 +196,8 @@ private:
     void ToggleSounds();
     void ChangeSpeed(std::int32_t delta);
     void ToggleFullScreen();
+    // F12: the frame last drawn, as a PNG beside the players file, with a message.
+    void TakeScreenshot();
     void DrawMessages();
     // Start-up stops: the error is shown and the program ends without writing any file.
     void FailCreate(const std::string& text);

@@ -33,6 +33,8 @@ void FillMessageTexts(Messages& m) {
     m.MessageText[35] = "Error: Cannot initialize MCI Device.";
     m.MessageText[36] = "Error: Cannot load music file";
     m.MessageText[37] = "Cheat enabled!";
+    m.MessageText[38] = "Screenshot saved in the screenshots folder!";
+    m.MessageText[39] = "Error: Cannot save the screenshot.";
 }
 
 bool AddMessage(Messages& m, std::int32_t n, bool show_tips) {

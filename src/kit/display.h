@@ -28,6 +28,10 @@ public:
     // Full screen is the desktop's mode with the 640 x 480 picture scaled up keeping its aspect; windowed is a
     // bordered window whose client area is 640 x 480, back where it stood before full screen.
     virtual void SetFullScreen(bool full_screen) = 0;
+    // The window's size as a whole multiple of the picture, 1 to 4 (640 x 480 up to 2560 x 1920); kept while
+    // full screen and used again when the window comes back.
+    virtual int WindowScale() const = 0;
+    virtual void SetWindowScale(int scale) = 0;
 
     virtual void SetCaption(const std::string& caption) = 0;
     virtual std::string Caption() const = 0;
@@ -39,6 +43,9 @@ public:
     virtual void WaitEvent(int timeout_ms) = 0;
 };
 
+constexpr int kMaxWindowScale = 4;
+constexpr int ClampWindowScale(int scale) { return scale < 1 ? 1 : (scale > kMaxWindowScale ? kMaxWindowScale : scale); }
+
 // No window: events come from the caller, frames are kept only as the surface itself.
 class HeadlessDisplay final : public Display {
 public:
@@ -49,6 +56,8 @@ public:
     bool Initialized() const override { return initialized_; }
     bool FullScreen() const override { return full_screen_; }
     void SetFullScreen(bool full_screen) override { full_screen_ = full_screen; }
+    int WindowScale() const override { return window_scale_; }
+    void SetWindowScale(int scale) override { window_scale_ = ClampWindowScale(scale); }
     void SetCaption(const std::string& caption) override { caption_ = caption; }
     std::string Caption() const override { return caption_; }
     void SetCursorVisible(bool visible) override { cursor_visible_ = visible; }
@@ -66,11 +75,14 @@ private:
     bool full_screen_ = true;
     bool cursor_visible_ = true;
     int presented_ = 0;
+    int window_scale_ = 1;
     std::string caption_;
 };
 
 // A real window through SDL2. Returns null, with the reason, when no display can be opened.
-std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, bool full_screen, std::string* error);
+// window_scale: the window's whole multiple of the picture (1 to 4) whenever it is not full screen.
+std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, bool full_screen, int window_scale,
+                                           std::string* error);
 
 // An error box (an error icon and one button); on standard error as well, so headless runs and logs show it.
 void ShowErrorBox(const std::string& title, const std::string& text, bool headless, const std::string& button = "OK");

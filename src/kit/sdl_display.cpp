@@ -24,7 +24,8 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    bool Open(const std::string& title, bool full_screen, std::string* error) {
+    bool Open(const std::string& title, bool full_screen, int window_scale, std::string* error) {
+        window_scale_ = ClampWindowScale(window_scale);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             *error = std::string("cannot open a display: ") + SDL_GetError();
             return false;
@@ -37,8 +38,11 @@ public:
                      "use --headless --script FILE to run without one";
             return false;
         }
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
-                                   kScreenHeight, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // On a high-density display the window gets every device pixel; the logical size below maps the mouse
+        // back to picture pixels whatever the ratio.
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kScreenWidth * window_scale_, kScreenHeight * window_scale_,
+                                   SDL_WINDOW_ALLOW_HIGHDPI | (full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!window_) {
             *error = std::string("cannot open the window: ") + SDL_GetError();
             return false;
@@ -60,6 +64,8 @@ public:
             *error = std::string("cannot make the frame texture: ") + SDL_GetError();
             return false;
         }
+        // Scaled up, pixels stay sharp squares instead of being smeared.
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         SDL_StartTextInput();
         return true;
     }
@@ -100,10 +106,19 @@ public:
         } else {
             SDL_SetWindowFullscreen(window_, 0);
             SDL_SetWindowBordered(window_, SDL_TRUE);
-            SDL_SetWindowSize(window_, kScreenWidth, kScreenHeight);
+            SDL_SetWindowSize(window_, kScreenWidth * window_scale_, kScreenHeight * window_scale_);
             if (placement_saved_) SDL_SetWindowPosition(window_, saved_x_, saved_y_);
         }
         full_screen_ = full_screen;
+    }
+
+    int WindowScale() const override { return window_scale_; }
+
+    void SetWindowScale(int scale) override {
+        window_scale_ = ClampWindowScale(scale);
+        if (full_screen_) return;
+        SDL_SetWindowSize(window_, kScreenWidth * window_scale_, kScreenHeight * window_scale_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
 
     void SetCaption(const std::string& caption) override { SDL_SetWindowTitle(window_, caption.c_str()); }
@@ -201,6 +216,7 @@ private:
     Uint64 last_present_ms_ = 0;
     bool initialized_ = false;
     bool full_screen_ = false;
+    int window_scale_ = 1;
     bool placement_saved_ = false;
     int saved_x_ = SDL_WINDOWPOS_CENTERED, saved_y_ = SDL_WINDOWPOS_CENTERED;
     std::array<std::uint8_t, 64> pending_{};
@@ -210,9 +226,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, bool full_screen, std::string* error) {
+std::unique_ptr<Display> OpenWindowDisplay(const std::string& title, bool full_screen, int window_scale,
+                                           std::string* error) {
     auto display = std::make_unique<SdlDisplay>();
-    if (!display->Open(title, full_screen, error)) return nullptr;
+    if (!display->Open(title, full_screen, window_scale, error)) return nullptr;
     return display;
 }
 
