@@ -16,8 +16,19 @@ void RemoveEnemiesAt(Game& g, std::int32_t col, std::int32_t row) {
     tlevel& lv = g.Level;
     // Removal moves the later enemies down, so the same number is looked at again.
     for (std::int32_t k = 1; k <= lv.EnemyCount;) {
-        if (lv.Enemies[k].Col == col && lv.Enemies[k].Row == row) RemoveEnemy(lv, k);
-        else ++k;
+        const Enemy& e = lv.Enemies[k];
+        if (e.Col != col || e.Row != row) {
+            ++k;
+            continue;
+        }
+        // An enemy stepping left or up already counts in the cell it steps into, while the cell it left stays
+        // reserved until it arrives. Taken by a blast that does not reach that cell, it would leave an invisible
+        // wall there for the rest of the level; nothing else can hold a reserved enemy cell, so it is freed.
+        if (e.MoveDir != edNone && (e.PrevCol != col || e.PrevRow != row) && InGrid(e.PrevCol, e.PrevRow)) {
+            LevelCell& left_behind = lv.CellAt(e.PrevRow, e.PrevCol);
+            if (left_behind.Code == Occupied) left_behind.Code = Empty;
+        }
+        RemoveEnemy(lv, k);
     }
 }
 

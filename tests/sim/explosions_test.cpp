@@ -78,6 +78,21 @@ TEST(AreaExplosion, RemovesEveryEnemyWhoseCellIsInTheBlock) {
     EXPECT_EQ(t.Level.EnemyTurn[1], -1);
 }
 
+TEST(AreaExplosion, AnEnemyTakenMidStepLeavesNoReservedCellBehind) {
+    // Stepping left from column 3 into column 2, it counts in column 2 while column 3 stays reserved; a blast
+    // centred on column 1 takes it without reaching column 3.
+    TinyGame t{"..E.", "....", "...@"};
+    level::Enemy& e = t.Level.Enemies[1];
+    e.MoveDir = level::edLeft;
+    e.PrevCol = 3;
+    e.PrevRow = 1;
+    e.X = 110;
+    e.Col = 2;
+    sim::AreaExplosion(t.G, 1, 1);
+    EXPECT_EQ(t.Level.EnemyCount, 0);
+    EXPECT_EQ(t.Code(1, 3), level::Empty);
+}
+
 TEST(HitGuard, TwoBlastsCostOneLifeUntilAnExplosionEnds) {
     TinyGame t{"...", ".@.", "..."};
     sim::AreaExplosion(t.G, 2, 2);
