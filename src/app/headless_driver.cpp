@@ -333,6 +333,17 @@ private:
             Deliver(e);
             return true;
         }
+        if (c == "pad") {
+            kit::PadButton b;
+            if (line.args.size() != 2 || (line.args[0] != "down" && line.args[0] != "up") ||
+                !kit::PadButtonFromName(line.args[1], &b))
+                return Fail(line, "pad needs down or up and a button: up down left right south west start back lb rb");
+            kit::WindowEvent e;
+            e.type = line.args[0] == "down" ? kit::WindowEvent::Type::kPadDown : kit::WindowEvent::Type::kPadUp;
+            e.pad = b;
+            Deliver(e);
+            return true;
+        }
         if (c == "focus") {
             if (line.args.size() != 1 || (line.args[0] != "in" && line.args[0] != "out"))
                 return Fail(line, "focus needs in or out");

@@ -212,6 +212,10 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
     case Type::kClose:
         FormClose();
         break;
+    case Type::kPadDown:
+    case Type::kPadUp:
+        FormPadButton(e.pad, e.type == Type::kPadDown);
+        break;
     }
 }
 

@@ -192,6 +192,8 @@ private:
     void FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat);
     void FormKeyUp(kit::Key key, kit::Modifiers mods);
     void FormKeyPress(std::uint8_t c);
+    // A game controller's button, joined over every pad plugged in.
+    void FormPadButton(kit::PadButton b, bool down);
     void ToggleMusic();
     void ToggleSounds();
     void ChangeSpeed(std::int32_t delta);
