@@ -8,6 +8,7 @@
 
 #include "app/headless_driver.h"
 #include "app/main_form.h"
+#include "app/saves_folder.h"
 #include "app/session_recorder.h"
 #include "app/starting_files.h"
 #include "kit/clock.h"
@@ -81,7 +82,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     return !o.headless || !o.script.empty();
 }
 
-int RunWindowed(const Options& o, const std::string& program_dir) {
+int RunWindowed(const Options& o, const std::string& program_dir, const app::SavesFolder& saves) {
     std::string error;
     std::unique_ptr<kit::Display> display = kit::OpenWindowDisplay(app::kApplicationTitle, !o.windowed, o.scale, &error);
     if (!display) {
@@ -95,15 +96,18 @@ int RunWindowed(const Options& o, const std::string& program_dir) {
     const bool recording = !o.record.empty();
     const kit::Clock& clock = recording ? static_cast<const kit::Clock&>(stepped_clock) : real_clock;
     auto form = std::make_unique<app::TMainForm>(*display, clock, program_dir, false);
+    form->SetSavesDir(saves.path);
     std::unique_ptr<app::SessionRecorder> recorder;
     if (recording) {
-        form->Starting = app::ReadStartingFiles(program_dir);
+        form->Starting = app::ReadStartingFiles(saves.path);
         if (form->Starting)
             recorder = std::make_unique<app::SessionRecorder>(stepped_clock.NowMs(), 0, o.windowed, *form->Starting);
     }
     form->FormCreate();
     if (form->CreateFailed()) return 1;
     form->ShowWindow();
+    // After the window's first reset, which clears the messages.
+    if (saves.first_use) form->ShowMessage(app::kSavesMovedMessage);
     while (!form->Closed()) {
         // An error that leaves a handler or a frame is shown in an error box, and the program goes on.
         try {
@@ -162,6 +166,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (program_dir.back() != '/') program_dir += '/';
-    if (options.headless) return app::RunHeadless(options.script, program_dir, options.level, options.record);
-    return RunWindowed(options, program_dir);
+    // The data folder given on the command line keeps everything; the program's own folder may be read-only.
+    app::SavesFolder saves{program_dir, false};
+    std::string error;
+    if (options.data_dir.empty() && !app::ChooseSavesFolder(program_dir, &saves, &error)) {
+        std::fprintf(stderr, "brambulon: %s\n", error.c_str());
+        return 1;
+    }
+    if (saves.first_use)
+        std::fprintf(stderr, "brambulon: the program's folder %s cannot be written; your players, settings and "
+                             "screenshots are kept in %s from now on\n", program_dir.c_str(), saves.path.c_str());
+    if (options.headless) return app::RunHeadless(options.script, program_dir, options.level, options.record, saves);
+    return RunWindowed(options, program_dir, saves);
 }

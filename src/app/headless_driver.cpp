@@ -96,9 +96,10 @@ struct Header {
 class Driver {
 public:
     Driver(std::string script_path, const std::string& program_dir, const Header& header,
-           const std::string& record_path)
+           const std::string& record_path, const SavesFolder& saves)
         : script_path_(std::move(script_path)), record_path_(record_path), start_level_(header.start_level),
-          clock_(header.seed), form_(display_, clock_, program_dir, true) {
+          first_use_(saves.first_use), clock_(header.seed), form_(display_, clock_, program_dir, true) {
+        if (!saves.path.empty()) form_.SetSavesDir(saves.path);
         display_.SetFullScreen(!header.windowed);
         if (header.files) {
             // A replay: the session's own files are read from the script, and the folder's are left alone.
@@ -106,7 +107,7 @@ public:
             form_.WriteFilesAtClose = false;
         }
         if (record_path_.empty()) return;
-        if (!form_.Starting) form_.Starting = ReadStartingFiles(program_dir);
+        if (!form_.Starting) form_.Starting = ReadStartingFiles(form_.SavesDir());
         // Unreadable saved files stop the start-up, which says why; there is nothing to record then.
         if (form_.Starting)
             recorder_ = std::make_unique<SessionRecorder>(header.seed, header.start_level, header.windowed,
@@ -131,6 +132,8 @@ private:
         form_.FormCreate();
         if (form_.CreateFailed()) return 1;  // the error has been shown
         form_.ShowWindow();
+        // After the window's first reset, which clears the messages.
+        if (first_use_) form_.ShowMessage(kSavesMovedMessage);
         if (start_level_ > 0 && !form_.Closed()) {
             form_.Roster.CurrentLevel = start_level_;
             form_.SwitchScreen(scrLevelStart);
@@ -333,6 +336,17 @@ private:
             Deliver(e);
             return true;
         }
+        if (c == "pad") {
+            kit::PadButton b;
+            if (line.args.size() != 2 || (line.args[0] != "down" && line.args[0] != "up") ||
+                !kit::PadButtonFromName(line.args[1], &b))
+                return Fail(line, "pad needs down or up and a button: up down left right south west start back lb rb");
+            kit::WindowEvent e;
+            e.type = line.args[0] == "down" ? kit::WindowEvent::Type::kPadDown : kit::WindowEvent::Type::kPadUp;
+            e.pad = b;
+            Deliver(e);
+            return true;
+        }
         if (c == "focus") {
             if (line.args.size() != 1 || (line.args[0] != "in" && line.args[0] != "out"))
                 return Fail(line, "focus needs in or out");
@@ -406,6 +420,7 @@ private:
     std::string script_path_;
     std::string record_path_;
     std::int32_t start_level_;
+    bool first_use_;
     kit::VirtualClock clock_;
     kit::HeadlessDisplay display_;
     TMainForm form_;
@@ -442,7 +457,7 @@ bool ReadDataLine(const std::string& script_path, const Line& line, Header& head
 }  // namespace
 
 int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level,
-                const std::string& record_path) {
+                const std::string& record_path, const SavesFolder& saves) {
     std::ifstream in(script_path);
     if (!in) {
         std::fprintf(stderr, "brambulon: cannot read the script %s\n", script_path.c_str());
@@ -480,7 +495,7 @@ int RunHeadless(const std::string& script_path, const std::string& program_dir, 
         return 1;
     }
     if (start_level > 0) header.start_level = start_level;
-    auto driver = std::make_unique<Driver>(script_path, program_dir, header, record_path);
+    auto driver = std::make_unique<Driver>(script_path, program_dir, header, record_path, saves);
     return driver->Run(lines, first);
 }
 

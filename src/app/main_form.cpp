@@ -21,7 +21,7 @@ TMainForm::TMainForm(kit::Display& display, const kit::Clock& clock, std::string
       AudioOut(MakeAudioOutput(headless, SoundsPlayed, SongsStarted)), Effects(*AudioOut, DXWaveList1, Settings),
       MusicPlayer(*AudioOut, Settings, Random, [this](std::int32_t n) { ShowMessage(n); }, program_dir),
       display_(display), clock_(clock),
-      program_dir_(std::move(program_dir)), headless_(headless) {}
+      program_dir_(std::move(program_dir)), saves_dir_(program_dir_), headless_(headless) {}
 
 TMainForm::~TMainForm() = default;
 
@@ -212,6 +212,10 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
     case Type::kClose:
         FormClose();
         break;
+    case Type::kPadDown:
+    case Type::kPadUp:
+        FormPadButton(e.pad, e.type == Type::kPadDown);
+        break;
     }
 }
 
@@ -239,7 +243,7 @@ void TMainForm::FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat) {
 
 void TMainForm::TakeScreenshot() {
     std::string error;
-    if (SaveScreenshot(ProgramDir(), dxdraw, &error).empty()) {
+    if (SaveScreenshot(SavesDir(), dxdraw, &error).empty()) {
         std::fprintf(stderr, "brambulon: %s\n", error.c_str());
         ShowMessage(39);
     } else {

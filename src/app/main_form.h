@@ -120,6 +120,10 @@ public:
     void ForgetCurrentSong() override;
 
     const std::string& ProgramDir() const { return program_dir_; }
+    // Where the players file, the configuration and the screenshots are kept: ProgramDir unless set otherwise
+    // before FormCreate (see SavesFolder).
+    const std::string& SavesDir() const { return saves_dir_; }
+    void SetSavesDir(std::string dir) { saves_dir_ = std::move(dir); }
     bool Headless() const { return headless_; }
     kit::Display& Display() { return display_; }
     bool FullScreenShown() const { return display_.FullScreen(); }
@@ -192,6 +196,8 @@ private:
     void FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat);
     void FormKeyUp(kit::Key key, kit::Modifiers mods);
     void FormKeyPress(std::uint8_t c);
+    // A game controller's button, joined over every pad plugged in.
+    void FormPadButton(kit::PadButton b, bool down);
     void ToggleMusic();
     void ToggleSounds();
     void ChangeSpeed(std::int32_t delta);
@@ -211,6 +217,7 @@ private:
     kit::Display& display_;
     const kit::Clock& clock_;
     std::string program_dir_;
+    std::string saves_dir_;
     bool headless_;
     bool closed_ = false;
     bool create_failed_ = false;

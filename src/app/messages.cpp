@@ -35,6 +35,7 @@ void FillMessageTexts(Messages& m) {
     m.MessageText[37] = "Cheat enabled!";
     m.MessageText[38] = "Screenshot saved in the screenshots folder!";
     m.MessageText[39] = "Error: Cannot save the screenshot.";
+    m.MessageText[40] = "Your players and settings are now kept in your own data folder.";
 }
 
 bool AddMessage(Messages& m, std::int32_t n, bool show_tips) {

@@ -102,6 +102,11 @@ bool SessionRecorder::Event(kit::WindowEvent& e, const kit::KeyboardState& keybo
     case Type::kClose:
         Close();
         return true;
+    case Type::kPadDown:
+    case Type::kPadUp:
+        FlushFrames();
+        Line(std::string(e.type == Type::kPadDown ? "pad down " : "pad up ") + std::string(kit::PadButtonName(e.pad)));
+        return true;
     }
     return false;
 }

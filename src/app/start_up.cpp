@@ -43,7 +43,9 @@ bool FileExists(const std::string& path) {
 
 bool TMainForm::CheckDataFiles() {
     for (const RequiredFile& file : kRequiredFiles) {
-        if (FileExists(kit::DataFilePath(ProgramDir(), file.name))) continue;
+        // The configuration is looked for where it is kept, which is the data's folder unless that is read-only.
+        const bool saved = std::string_view(file.name) == state::kConfigurationFileName;
+        if (FileExists(kit::DataFilePath(saved ? SavesDir() : ProgramDir(), file.name))) continue;
         kit::ShowErrorBox(kApplicationTitle, std::string(file.first_line) + kTroubleshooting, headless_, "Cancel");
         return false;
     }
@@ -62,7 +64,7 @@ void TMainForm::FormCreate() {
     Roster.SetDefaults();
     Settings.Speed = state::kDefaultSpeed;
     try {
-        if (!Starting) state::ReadPlayersFile(ProgramDir(), Roster, Settings.Speed);
+        if (!Starting) state::ReadPlayersFile(SavesDir(), Roster, Settings.Speed);
         else if (Starting->Players)
             state::ReadPlayers(*Starting->Players, state::kPlayersFileName, Roster, Settings.Speed);
         Settings.Character = 1;
@@ -72,7 +74,7 @@ void TMainForm::FormCreate() {
             state::ReadConfiguration(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()),
                                      state::kConfigurationFileName, Settings);
         } else {
-            state::ReadConfigurationFile(ProgramDir(), Settings);
+            state::ReadConfigurationFile(SavesDir(), Settings);
         }
     } catch (const std::exception& e) {
         FailCreate(e.what());
@@ -154,13 +156,13 @@ void TMainForm::FormClose() {
     }
     // Each file is written on its own: one that fails keeps its old version and does not cost the other.
     try {
-        state::WritePlayersFile(ProgramDir(), Roster, Settings.Speed);
+        state::WritePlayersFile(SavesDir(), Roster, Settings.Speed);
     } catch (const std::exception& e) {
         save_failed_ = true;
         kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);
     }
     try {
-        state::WriteConfigurationFile(ProgramDir(), Settings);
+        state::WriteConfigurationFile(SavesDir(), Settings);
     } catch (const std::exception& e) {
         save_failed_ = true;
         kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);

@@ -33,13 +33,12 @@ TDXInput::TDXInput() : assignment_(DefaultAssignment()) {}
 
 TDXInput::Assignment TDXInput::DefaultAssignment() {
     Assignment a{};
-    auto set = [&a](InputState s, Key k1, Key k2 = keys::kUnknown, Key k3 = keys::kUnknown) {
-        a[static_cast<std::size_t>(s)] = {k1, k2, k3};
-    };
-    set(InputState::kUp, 'k', keys::kUp, keys::kKp8);
-    set(InputState::kDown, 'j', keys::kDown, keys::kKp2);
-    set(InputState::kLeft, 'h', keys::kLeft, keys::kKp4);
-    set(InputState::kRight, 'l', keys::kRight, keys::kKp6);
+    auto set = [&a](InputState s, Key k1, Key k2 = keys::kUnknown, Key k3 = keys::kUnknown,
+                    Key k4 = keys::kUnknown) { a[static_cast<std::size_t>(s)] = {k1, k2, k3, k4}; };
+    set(InputState::kUp, 'k', keys::kUp, keys::kKp8, keys::kPadUp);
+    set(InputState::kDown, 'j', keys::kDown, keys::kKp2, keys::kPadDown);
+    set(InputState::kLeft, 'h', keys::kLeft, keys::kKp4, keys::kPadLeft);
+    set(InputState::kRight, 'l', keys::kRight, keys::kKp6, keys::kPadRight);
     set(InputState::kButton1, 'z', keys::kSpace);
     set(InputState::kButton2, 'x', keys::kReturn);
     set(InputState::kButton9, keys::kF2);

@@ -33,13 +33,13 @@ enum class InputState : std::uint8_t {
 
 class TDXInput {
 public:
-    static constexpr int kKeysPerState = 3;
+    static constexpr int kKeysPerState = 4;
     using Assignment = std::array<std::array<Key, kKeysPerState>, static_cast<std::size_t>(InputState::kCount)>;
 
     TDXInput();
 
-    // The game's keys: K/J/H/L, the arrows and keypad 8/2/4/6 for the directions; Z and Space for the first
-    // button; X and Enter for the second; F2 for the ninth.
+    // The game's keys: K/J/H/L, the arrows, keypad 8/2/4/6 and a game controller's directions for the
+    // directions; Z and Space for the first button; X and Enter for the second; F2 for the ninth.
     static Assignment DefaultAssignment();
 
     // Once per frame. A state enters the set when its keys go from none down to some down and leaves it when they

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/gamepad.h"
+
 namespace kit {
 
 // A key code. Printable keys are their lower-case character; the others use the values below.
@@ -40,6 +42,13 @@ constexpr Key kLAlt = kScancodeBit | 226;
 constexpr Key kRCtrl = kScancodeBit | 228;
 constexpr Key kRShift = kScancodeBit | 229;
 constexpr Key kRAlt = kScancodeBit | 230;
+// A game controller's directions, held in the keyboard state beside the keys (no key of the platform has bit
+// 29 set), so that a pad and the keyboard holding one direction together each release only their own hold.
+constexpr Key kPadBit = 1 << 29;
+constexpr Key kPadUp = kPadBit | 1;
+constexpr Key kPadDown = kPadBit | 2;
+constexpr Key kPadLeft = kPadBit | 3;
+constexpr Key kPadRight = kPadBit | 4;
 }  // namespace keys
 
 // Modifier keys held at the moment of an event.
@@ -67,6 +76,8 @@ struct WindowEvent {
         kFocusGained,
         kFocusLost,
         kClose,        // the system menu, Alt+F4 or the window's close button
+        kPadDown,      // a game controller's button (any pad's) went down or up
+        kPadUp,
     };
     Type type = Type::kKeyDown;
     Key key = keys::kUnknown;
@@ -75,6 +86,7 @@ struct WindowEvent {
     std::uint8_t character = 0;
     int x = 0, y = 0;
     MouseButton button = MouseButton::kLeft;
+    PadButton pad = PadButton::kUp;
 };
 
 }  // namespace kit

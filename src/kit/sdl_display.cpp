@@ -21,6 +21,9 @@ public:
         if (texture_) SDL_DestroyTexture(texture_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
+        for (SDL_GameController* pad : pads_)
+            if (pad) SDL_GameControllerClose(pad);
+        if (pads_on_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
@@ -67,6 +70,9 @@ public:
         // Scaled up, pixels stay sharp squares instead of being smeared.
         SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
         SDL_StartTextInput();
+        // Without controller support the keyboard and mouse still play; pads already plugged in arrive as
+        // device-added events like those plugged in later.
+        pads_on_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
         return true;
     }
 
@@ -126,7 +132,7 @@ public:
     void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
     bool PollEvent(WindowEvent& out) override {
-        if (TakePendingChar(out)) return true;
+        if (TakePendingChar(out) || TakePadChange(out)) return true;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (Translate(e, out)) return true;
@@ -181,9 +187,81 @@ private:
                          : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::kMiddle
                                                                 : MouseButton::kLeft;
             return true;
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenPad(e.cdevice.which);
+            return false;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            ClosePad(e.cdevice.which);
+            return TakePadChange(out);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            PadButton b;
+            const int slot = SlotOf(e.cbutton.which);
+            if (slot < 0 || !PadButtonOf(e.cbutton.button, &b)) return false;
+            pad_buttons_.SetButton(slot, b, e.type == SDL_CONTROLLERBUTTONDOWN);
+            return TakePadChange(out);
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const int slot = SlotOf(e.caxis.which);
+            if (slot < 0) return false;
+            SDL_GameController* pad = pads_[static_cast<std::size_t>(slot)];
+            pad_buttons_.SetStick(slot, SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+                                  SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
+            return TakePadChange(out);
+        }
         default:
             return false;
         }
+    }
+
+    static bool PadButtonOf(Uint8 button, PadButton* b) {
+        switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: *b = PadButton::kUp; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: *b = PadButton::kDown; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: *b = PadButton::kLeft; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: *b = PadButton::kRight; return true;
+        case SDL_CONTROLLER_BUTTON_A: *b = PadButton::kSouth; return true;
+        case SDL_CONTROLLER_BUTTON_X: *b = PadButton::kWest; return true;
+        case SDL_CONTROLLER_BUTTON_START: *b = PadButton::kStart; return true;
+        case SDL_CONTROLLER_BUTTON_BACK: *b = PadButton::kBack; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: *b = PadButton::kLeftShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: *b = PadButton::kRightShoulder; return true;
+        default: return false;
+        }
+    }
+
+    // Pads are kept by their instance id, which stays the same for as long as the pad is plugged in.
+    int SlotOf(SDL_JoystickID id) const {
+        for (std::size_t i = 0; i < pads_.size(); ++i)
+            if (pads_[i] && pad_ids_[i] == id) return static_cast<int>(i);
+        return -1;
+    }
+
+    void OpenPad(int device_index) {
+        for (std::size_t i = 0; i < pads_.size(); ++i) {
+            if (pads_[i]) continue;
+            pads_[i] = SDL_GameControllerOpen(device_index);
+            if (pads_[i]) pad_ids_[i] = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads_[i]));
+            return;
+        }
+    }
+
+    void ClosePad(SDL_JoystickID id) {
+        const int slot = SlotOf(id);
+        if (slot < 0) return;
+        SDL_GameControllerClose(pads_[static_cast<std::size_t>(slot)]);
+        pads_[static_cast<std::size_t>(slot)] = nullptr;
+        pad_buttons_.Remove(slot);
+    }
+
+    bool TakePadChange(WindowEvent& out) {
+        PadButton b;
+        bool down = false;
+        if (!pad_buttons_.NextChange(&b, &down)) return false;
+        out = WindowEvent{};
+        out.type = down ? WindowEvent::Type::kPadDown : WindowEvent::Type::kPadUp;
+        out.pad = b;
+        return true;
     }
 
     // Typed text arrives in UTF-8, several characters at a time after a dead key or from an input method; the
@@ -219,6 +297,10 @@ private:
     int window_scale_ = 1;
     bool placement_saved_ = false;
     int saved_x_ = SDL_WINDOWPOS_CENTERED, saved_y_ = SDL_WINDOWPOS_CENTERED;
+    bool pads_on_ = false;
+    std::array<SDL_GameController*, PadButtons::kMaxPads> pads_{};
+    std::array<SDL_JoystickID, PadButtons::kMaxPads> pad_ids_{};
+    PadButtons pad_buttons_;
     std::array<std::uint8_t, 64> pending_{};
     std::size_t pending_count_ = 0;
     std::size_t pending_next_ = 0;

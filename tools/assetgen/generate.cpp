@@ -6,6 +6,7 @@
 #include "kit/atomic_file.h"
 #include "kit/file_error.h"
 #include "game_pictures.h"
+#include "icon.h"
 #include "menu_pictures.h"
 #include "synth.h"
 #include "tiles.h"
@@ -86,6 +87,7 @@ bool WriteGameData(const GameData& data, const std::string& folder, std::string*
     for (const Song& song : data.songs) {
         if (!WriteBytes(dir + song.file_name, assets::EncodeWavePcm16(kSampleRate, 1, song.samples), error)) return false;
     }
+    if (!WriteBytes(dir + "brambulon.png", MakeIconPng(), error)) return false;
     return WriteFile(dir + "Brambulon.cfg", data.configuration.data(), data.configuration.size(), error);
 }
 

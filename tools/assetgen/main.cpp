@@ -1,5 +1,5 @@
-// brambulon-assetgen FOLDER: draws, synthesises and writes every picture archive, the sound archive, the songs
-// and the default configuration into FOLDER (the program's own folder).
+// brambulon-assetgen FOLDER: draws, synthesises and writes every picture archive, the sound archive, the songs,
+// the default configuration and the desktop icon into FOLDER (the program's own folder).
 #include <chrono>
 #include <cstdio>
 #include <exception>

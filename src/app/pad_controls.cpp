@@ -1,0 +1,74 @@
+// A game controller's buttons, given the meaning of the keys a player would otherwise press, so that every
+// screen but the typing of a name can be used with the controller alone, and the keyboard works beside it.
+#include "app/main_form.h"
+#include "state/screen_codes.h"
+
+namespace app {
+
+namespace {
+
+kit::Key DirectionKey(kit::PadButton b) {
+    switch (b) {
+    case kit::PadButton::kUp: return kit::keys::kPadUp;
+    case kit::PadButton::kDown: return kit::keys::kPadDown;
+    case kit::PadButton::kLeft: return kit::keys::kPadLeft;
+    case kit::PadButton::kRight: return kit::keys::kPadRight;
+    default: return kit::keys::kUnknown;
+    }
+}
+
+// Where the pointer goes on the character screen when the pad leans left or right: the middle of each
+// character's picture, which the south button then clicks.
+constexpr int kLeftCharacterX = 234, kRightCharacterX = 410, kCharactersY = 250;
+
+}  // namespace
+
+void TMainForm::FormPadButton(kit::PadButton b, bool down) {
+    using kit::PadButton;
+    const kit::Key direction = DirectionKey(b);
+    if (direction != kit::keys::kUnknown) {
+        down ? Keyboard.Press(direction) : Keyboard.Release(direction);
+        if (!down || Input.NameEditing) return;
+        // The player screen chooses the player with ; and . and the character screen by pointing: the pad's
+        // left and right do that there.
+        if (CurrentScreen == state::scrPlayerSelect && b == PadButton::kLeft) Input.SemicolonPressed = true;
+        if (CurrentScreen == state::scrPlayerSelect && b == PadButton::kRight) Input.PeriodPressed = true;
+        if (CurrentScreen == state::scrCharacterSelect && (b == PadButton::kLeft || b == PadButton::kRight)) {
+            Input.MouseX = b == PadButton::kLeft ? kLeftCharacterX : kRightCharacterX;
+            Input.MouseY = kCharactersY;
+            Input.MouseMoved = true;
+        }
+        return;
+    }
+    switch (b) {
+    case PadButton::kSouth:
+        // Fire: Space in a level (take without moving), Enter in the menus (confirm, or click at the pointer).
+        Input.SpaceHeld = down;
+        if (Input.NameEditing) break;
+        if (down) DXInput.Add(kit::InputState::kButton1);
+        else DXInput.Remove(kit::InputState::kButton1);
+        Input.EnterHeld = down;
+        break;
+    case PadButton::kWest:
+        Input.CtrlHeld = down;  // lays a carried bomb, as Ctrl does
+        break;
+    case PadButton::kStart:
+        if (down && !Input.NameEditing) Play.Paused = !Play.Paused;
+        break;
+    case PadButton::kBack:
+        if (!down) break;
+        FormKeyDown(kit::keys::kEscape, {}, false);
+        FormKeyPress(static_cast<std::uint8_t>(kit::keys::kEscape));
+        break;
+    case PadButton::kLeftShoulder:
+        Input.PageUpHeld = down;  // the help pages' previous page
+        break;
+    case PadButton::kRightShoulder:
+        Input.PageDownHeld = down;
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace app
