@@ -1,8 +1,12 @@
 # Thin wrapper over scripts/ and CMake. `make run` and `make test` each do the whole set-up on a fresh machine.
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
+# Empty: every target of fuzz/; or some of their names, e.g. FUZZ_TARGETS="players configuration".
+FUZZ_TARGETS ?=
+SOAK_FRAMES ?= 1000000
+SOAK_SEED ?= 1
 
-.PHONY: run test bench fuzz contact-sheet screenshots deps build build-test clean
+.PHONY: run test bench fuzz soak contact-sheet screenshots deps build build-test clean
 
 deps:
 	@scripts/setup-deps
@@ -27,16 +31,26 @@ bench: deps
 	cmake --build build-bench -j$(JOBS)
 	@for b in build-bench/bin/bench_*; do echo "== $$b"; $$b; done
 
-# Builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS on a scratch copy of its seed corpus.
+# Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer) and runs each, one
+# after the other, for FUZZ_SECONDS on a scratch copy of its seed corpus; the committed corpus is left as it is.
+# Each run's output goes to build-fuzz/logs/NAME.log, with executions and coverage in its last lines; a find
+# stops the run and leaves its input as build-fuzz/crash-*.
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAMBULON_TESTS=OFF -DBRAMBULON_FUZZ=ON
-	cmake --build build-fuzz -j$(JOBS)
-	@for f in build-fuzz/bin/fuzz_*; do \
-	  name=$${f##*/fuzz_}; mkdir -p build-fuzz/corpus/$$name; \
+	cmake --build build-fuzz -j$(JOBS) --target brambulon_fuzzers
+	@mkdir -p build-fuzz/logs
+	@for name in $(or $(FUZZ_TARGETS),$(patsubst fuzz/fuzz_%.cpp,%,$(wildcard fuzz/fuzz_*.cpp))); do \
+	  f=build-fuzz/bin/fuzz_$$name; mkdir -p build-fuzz/corpus/$$name; \
 	  cp -n fuzz/corpus/$$name/* build-fuzz/corpus/$$name/ 2>/dev/null || true; \
-	  echo "== $$f for $(FUZZ_SECONDS) s"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build-fuzz/corpus/$$name || exit 1; \
+	  echo "== $$f for $(FUZZ_SECONDS) s (log: build-fuzz/logs/$$name.log)"; \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+	    build-fuzz/corpus/$$name > build-fuzz/logs/$$name.log 2>&1 || { tail -40 build-fuzz/logs/$$name.log; exit 1; }; \
+	  grep -E "^#[0-9]+.*DONE|^stat::number_of_executed_units|^stat::peak_rss" build-fuzz/logs/$$name.log; \
 	done
+
+# The headless game on random input across every level of the standard set, in the sanitised test build.
+soak: build-test
+	./build-test/bin/brambulon-soak --frames $(SOAK_FRAMES) --seed $(SOAK_SEED) --data build-test/bin
 
 # Every screen of the game, shot by a headless run of docs/screenshots/tour.script into docs/screenshots.
 screenshots: build

@@ -15,9 +15,10 @@
 #include "level/level.h"
 #include "level/level_start.h"
 #include "sim/enemies.h"
+#include "level/tile_anim.h"
 #include "sim/explosions.h"
 #include "sim/game.h"
-#include "sim/moving_objects.h"
+#include "sim/game_frame.h"
 #include "sim/murphy.h"
 
 namespace stress {
@@ -46,13 +47,15 @@ public:
         *saved_level_ = *level_;
         *saved_play_ = *play_;
         Sprite.Pictures = {{10, 11, 12, 13, 14, 15, 16, 17}, {20, 21, 22, 23, 24, 25, 26, 27}};
+        Sprite.Width = Sprite.Height = 40;
+        Anim.Fill(Settings.Speed);
         Sprite.Rules = &G;
         Sprite.Engine = &Engine;
         Engine.Add(Sprite);
     }
 
-    // One frame of the simulation, in the order of the game frame. The player walks his corridor, turning
-    // round every 60 frames.
+    // One frame of the rules as the game screen runs it (the player, the things in motion, the enemies, the
+    // explosions and fuses, the tile animations). The player walks his corridor, turning round every 60 frames.
     void Frame() {
         if (frame_ % 60 == 0) {
             const bool right = frame_ / 60 % 2 == 0;
@@ -60,11 +63,7 @@ public:
             DXInput.Add(right ? kit::InputState::kRight : kit::InputState::kLeft);
         }
         ++frame_;
-        Engine.Move(kFrameMs);
-        sim::UpdateMovingObjects(G, kFrameMs);
-        sim::UpdateEnemies(G, kFrameMs);
-        sim::AnimateExplosions(G, kFrameMs);
-        sim::TickBombs(G, kFrameMs);
+        sim::AdvancePlay(G, Engine, Anim, kFrameMs);
     }
 
     void Restore() {
@@ -144,6 +143,7 @@ public:
     sim::Game G{*level_, *play_, Input, DXInput, Settings, Random, Services};
     sim::TMurphy Sprite;
     kit::TDXSpriteEngine Engine;
+    level::TileAnimTable Anim;
 };
 
 }  // namespace stress

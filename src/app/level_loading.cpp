@@ -23,12 +23,7 @@ void TMainForm::loadlevel(std::int32_t k) {
     ScreenRoutine = EmptyRoutine;
     const std::string& file = Settings.LevelsFileName;
     level::ReadLevel(level::ReadLevelSetFile(LevelsFilePath, file), file, LevelSet, k, Level);
-    // The player must start on a playable cell: every rule finds his cell from his position.
-    const std::int64_t x = Level.StartX, y = Level.StartY;
-    if (x < level::kCellSize || y < level::kCellSize || x >= std::int64_t{level::kCellSize} * (Level.Width + 1) ||
-        y >= std::int64_t{level::kCellSize} * (Level.Height + 1))
-        throw level::LevelError(file, k, "the player's start (" + std::to_string(x) + ", " + std::to_string(y) +
-                                             ") lies outside the playable cells");
+    level::CheckPlayerStart(Level, file, k);
     Play.MurphyIntX = Level.StartX;
     Play.MurphyIntY = Level.StartY;
     Play.MurphyX = Level.StartX;

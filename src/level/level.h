@@ -1,7 +1,12 @@
 // The level object: the one 101 x 101 grid every play rule reads and writes, with the level's enemies.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#ifdef BRAMBULON_CHECKED_GRID
+#include <cstdio>
+#include <cstdlib>
+#endif
 #include <cstdint>
 #include <string>
 
@@ -57,11 +62,31 @@ public:
     kit::OneBased<Enemy, kEnemySlots> Enemies;
     kit::OneBased<std::int32_t, kMaxEnemies> EnemyTurn;
 
-    // Rows and columns 0..100.
-    LevelCell& CellAt(int row, int col) { return Grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)]; }
-    const LevelCell& CellAt(int row, int col) const {
+    // A cell of the level or its frame: rows 0..Height + 1, columns 0..Width + 1. Cells beyond the frame hold
+    // what earlier levels left there and nothing may read or write them through here; code that means the
+    // whole grid (resetting it) walks Grid itself. Checked builds stop the program at any other touch, so that
+    // tests, the soak and the fuzzers catch a rule reaching past the frame, which no sanitizer would see.
+    LevelCell& CellAt(int row, int col) {
+        CheckCell(row, col);
         return Grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
     }
+    const LevelCell& CellAt(int row, int col) const {
+        CheckCell(row, col);
+        return Grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    }
+
+private:
+#ifdef BRAMBULON_CHECKED_GRID
+    void CheckCell(int row, int col) const {
+        const int last_row = std::min(Height + 1, kGridSize - 1), last_col = std::min(Width + 1, kGridSize - 1);
+        if (row >= 0 && col >= 0 && row <= last_row && col <= last_col) return;
+        std::fprintf(stderr, "brambulon: cell (row %d, column %d) touched outside the level's frame (rows 0..%d, "
+                     "columns 0..%d)\n", row, col, last_row, last_col);
+        std::abort();
+    }
+#else
+    void CheckCell(int, int) const {}
+#endif
 };
 
 }  // namespace level

@@ -23,6 +23,10 @@ void BuildFrame(tlevel& level);
 // its cell Occupied. The reader has already refused levels with more than 100 markers.
 void PlaceEnemies(tlevel& level);
 
+// The player must start on a playable cell: every rule finds his cell from his position. A start outside rows
+// and columns 1..Height and 1..Width throws LevelError naming the set file and level k.
+void CheckPlayerStart(const tlevel& level, const std::string& set_file, std::int32_t k);
+
 // Loads the level's tile-set archive from program_dir into `tiles` unless it is the one loaded now (names
 // compared exactly, case included), and records it in `loaded`. Returns whether an archive was read.
 // A failure throws LevelError naming the set file and level k. An archive that cannot be read leaves the list

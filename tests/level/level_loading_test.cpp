@@ -29,7 +29,7 @@ protected:
         const fs::path bin = BRAMBULON_BIN_DIR;
         const char* const built[] = {"brambulon.dxg", "meniu.dxg", "computer.dxg", "sounds.dxg"};
         for (const char* name : built)
-            if (!fs::exists(bin / name)) GTEST_SKIP() << "the game's data are not built";
+            ASSERT_TRUE(fs::exists(bin / name)) << (bin / name) << " is missing: the build generates it";
         fs::create_directories(dir_);
         for (const char* name : built) fs::create_symlink(bin / name, dir_ / name);
         fs::copy_file(bin / "Brambulon.cfg", dir_ / "Brambulon.cfg");

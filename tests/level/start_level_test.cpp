@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 TEST(StartLevelOption, StartsTheLevelAndTheDumpShowsIt) {
     const fs::path bin = BRAMBULON_BIN_DIR;
-    if (!fs::exists(bin / "brambulon") || !fs::exists(bin / "Brambulon.lev") || !fs::exists(bin / "computer.dxg"))
-        GTEST_SKIP() << "the program and its data are not built";
+    for (const char* built : {"brambulon", "Brambulon.lev", "computer.dxg"})
+        ASSERT_TRUE(fs::exists(bin / built)) << (bin / built) << " is missing: the build makes it";
     const fs::path scratch = fs::temp_directory_path() / ("brambulon-start-level-" + std::to_string(::getpid()));
     fs::create_directories(scratch);
     for (const auto& entry : fs::directory_iterator(bin)) {
