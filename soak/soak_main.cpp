@@ -1,17 +1,18 @@
 // The soak: the whole game, headless, playing random input for a given number of frames across every level of
-// the standard set. Each level is started as the player screen starts it and played until it ends, or aborted
-// with Escape after a few thousand frames; then the next level follows, round and round the set. The input is a
-// random walk over the game's keys (directions held for a while, Space and Ctrl, the typed commands, pause,
-// help, the character request, full screen, the mouse, now and then the cheat that hands out bombs), and frame
-// times are random too, with a rare long one.
+// the standard set. Each level is started as the player screen starts it and played until it ends, or given up
+// with Escape after a few thousand frames of play; then the next level follows, round and round the set. The
+// input is a random walk over the game's keys (directions held for a while, Space and Ctrl, the typed commands,
+// pause, help, the character request, full screen, the mouse, now and then the cheat that hands out bombs), and
+// frame times are random too, with a rare long one.
 //
 // After every frame of play it checks what must always hold: the player and every enemy on playable cells and
 // every list within its room. In the checked build (`make test`'s) the level object itself stops the program
 // at any touch of a cell outside the level's frame, and the sanitizers at any memory or undefined-behaviour
 // fault. Exit status 0, or 1 with the first broken rule, the frame and the seed.
 //
-// Usage: brambulon-soak [--frames N] [--seed S] [--data DIR]
-//   DIR holds the built data (default: the program's folder); the soak plays in a scratch copy of it.
+// Usage: brambulon-soak [--frames N] [--seed S] [--visit-frames V] [--data DIR]
+//   N frames in all (default 1,000,000); a level is given up after V frames of play (default 3000); DIR holds
+//   the built data (default: the program's folder), and the soak plays in a scratch copy of it.
 #include <unistd.h>
 
 #include <array>
@@ -38,10 +39,15 @@ namespace fs = std::filesystem;
 using kit::WindowEvent;
 namespace keys = kit::keys;
 
-constexpr long long kFramesPerVisit = 3000;
+// The screens a game may visit and come back from (help, character); one that keeps the game longer than this
+// is left for the next level.
+constexpr long long kFramesAside = 300;
+// A level that ends within its first frames this many times in a row means the game cannot be played any more.
+constexpr int kMostShortVisits = 50;
 
 struct Options {
     long long frames = 1000000;
+    long long visit_frames = 3000;  // a level still going after this many frames of play is given up
     std::uint32_t seed = 1;
     std::string data;
 };
@@ -51,12 +57,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         const std::string_view arg = argv[i];
         char* end = nullptr;
         if (arg == "--frames") o.frames = std::strtoll(argv[i + 1], &end, 10);
+        else if (arg == "--visit-frames") o.visit_frames = std::strtoll(argv[i + 1], &end, 10);
         else if (arg == "--seed") o.seed = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], &end, 10));
         else if (arg == "--data") o.data = argv[i + 1];
         else return false;
         if (end && *end != '\0') return false;
     }
-    return argc % 2 == 1 && o.frames >= 0;
+    return argc % 2 == 1 && o.frames >= 0 && o.visit_frames >= 1;
 }
 
 // The built data, linked (the large files) or copied (the configuration), so that the files written at the
@@ -83,8 +90,8 @@ private:
 
 class Soak {
 public:
-    Soak(const std::string& folder, std::uint32_t seed)
-        : rng_(seed), seed_(seed), form_(std::make_unique<app::TMainForm>(display_, clock_, folder, true)) {}
+    Soak(const std::string& folder, std::uint32_t seed, long long visit_frames)
+        : rng_(seed), seed_(seed), visit_limit_(visit_frames), form_(std::make_unique<app::TMainForm>(display_, clock_, folder, true)) {}
 
     int Run(long long frames) {
         form_->FormCreate();
@@ -96,7 +103,11 @@ public:
         const auto start = std::chrono::steady_clock::now();
         for (frame_ = 0; frame_ < frames; ++frame_) {
             if (form_->Closed()) return Fail("the game closed");
-            if (!InPlay()) StartNextLevel(levels);
+            if (!InPlay() || aside_frames_ > kFramesAside) {
+                short_visits_ = visit_frames_ < 3 && starts_ > 0 ? short_visits_ + 1 : 0;
+                if (short_visits_ > kMostShortVisits) return Fail("every level ends within its first frames");
+                StartNextLevel(levels);
+            }
             RandomInput();
             const std::int32_t lag = RandomLag();
             clock_.Advance(static_cast<std::uint64_t>(lag));
@@ -104,8 +115,11 @@ public:
             // What a headless run records for its dumps; nobody dumps here.
             form_->SoundsPlayed.clear();
             form_->SongsStarted.clear();
-            if (form_->CurrentScreen == app::scrGame && !Check()) return 1;
-            if (form_->CurrentScreen == app::scrGame && ++visit_frames_ == kFramesPerVisit) Key(keys::kEscape);
+            const bool aside = form_->CurrentScreen == app::scrInfoPages || form_->CurrentScreen == app::scrCharacterSelect;
+            aside_frames_ = aside ? aside_frames_ + 1 : 0;
+            if (form_->CurrentScreen != app::scrGame) continue;
+            if (!Check()) return 1;
+            if (++visit_frames_ == visit_limit_) Key(keys::kEscape);
         }
         form_->FormClose();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -117,9 +131,11 @@ public:
     }
 
 private:
+    // The screens of a level and those it visits and comes back from.
     bool InPlay() const {
         const auto s = form_->CurrentScreen;
-        return s == app::scrGame || s == app::scrLevelEnd || s == app::scrLevelStart;
+        return s == app::scrGame || s == app::scrLevelEnd || s == app::scrLevelStart || s == app::scrInfoPages ||
+               s == app::scrCharacterSelect;
     }
 
     void StartNextLevel(std::int32_t levels) {
@@ -129,6 +145,7 @@ private:
         ++visits_[static_cast<std::size_t>(next_level_)];
         ++starts_;
         visit_frames_ = 0;
+        aside_frames_ = 0;
         form_->Roster.CurrentLevel = next_level_;
         form_->SwitchScreen(app::scrLevelStart);
         // Now and then a visit in cheat mode, where "b" hands out bombs and "d" makes the player invincible.
@@ -239,6 +256,7 @@ private:
 
     std::mt19937 rng_;
     std::uint32_t seed_;
+    long long visit_limit_;
     kit::VirtualClock clock_{1000};
     kit::HeadlessDisplay display_;
     std::unique_ptr<app::TMainForm> form_;
@@ -246,6 +264,8 @@ private:
     kit::Key direction_ = keys::kUnknown;
     long long frame_ = 0;
     long long visit_frames_ = 0;
+    long long aside_frames_ = 0;
+    int short_visits_ = 0;
     long long starts_ = 0;
     std::int32_t next_level_ = 0;
     std::vector<long long> visits_;
@@ -257,10 +277,10 @@ private:
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fputs("usage: brambulon-soak [--frames N] [--seed S] [--data DIR]\n", stderr);
+        std::fputs("usage: brambulon-soak [--frames N] [--seed S] [--visit-frames V] [--data DIR]\n", stderr);
         return 2;
     }
     const std::string data = options.data.empty() ? kit::ProgramFolder() : options.data;
     const ScratchFolder scratch(data);
-    return Soak(scratch.Folder(), options.seed).Run(options.frames);
+    return Soak(scratch.Folder(), options.seed, options.visit_frames).Run(options.frames);
 }

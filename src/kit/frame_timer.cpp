@@ -25,7 +25,7 @@ std::int32_t FrameTimer::Tick() {
         rate_start_ms_ = now;
     }
     if (elapsed < 1) return 1;
-    if (elapsed > 0x7FFFFFFF) return 0x7FFFFFFF;
+    if (elapsed > static_cast<std::uint64_t>(kMaxLagMs)) return kMaxLagMs;
     return static_cast<std::int32_t>(elapsed);
 }
 

@@ -15,9 +15,13 @@ public:
     void SetEnabled(bool enabled);
     bool Enabled() const { return enabled_; }
 
+    // The longest LagCount, about 11.6 days. The game adds LagCount to millisecond counts that stop growing at a
+    // limit of a few seconds; with a frame at most this long none of them can pass a 32-bit integer.
+    static constexpr std::int32_t kMaxLagMs = 1000000000;
+
     // Called once per pass of the idle loop. Returns 0 when the timer is disabled (no tick), otherwise LagCount:
-    // whole milliseconds since the previous tick (or since enabling), never below 1. The frame-rate count moves
-    // on at every tick, whether or not the frame it starts can be drawn.
+    // whole milliseconds since the previous tick (or since enabling), never below 1 nor above kMaxLagMs. The
+    // frame-rate count moves on at every tick, whether or not the frame it starts can be drawn.
     std::int32_t Tick();
 
     // Frames per second, worked out whenever at least a second has passed since it was last worked out.

@@ -141,8 +141,10 @@ void DrawPlayField(kit::Surface& s, const PlayField& f) {
     x = Digit(s, f.perslist, x, 449, secs / 10);
     Digit(s, f.perslist, x, 449, secs % 10);
 
+    // One icon per life, as far as the screen reaches: a count of lives can be far larger than the row of icons.
     const int life_step = WidthOf(f.perslist, GamePictures::kLife) + 5;
-    for (int k = 0; k < p.Lives; ++k) DrawItem(s, f.perslist, GamePictures::kLife, 175 + k * life_step, 454, 0);
+    for (int k = 0, x_life = 175; k < p.Lives && x_life < s.Width(); ++k, x_life += life_step)
+        DrawItem(s, f.perslist, GamePictures::kLife, x_life, 454, 0);
 }
 
 }  // namespace render

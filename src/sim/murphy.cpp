@@ -1,6 +1,7 @@
 #include "sim/murphy.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "level/tile_code.h"
 #include "level/viewport.h"
@@ -64,7 +65,8 @@ void Fans(Game& g, std::int32_t r, std::int32_t q, std::int32_t ms) {
 
 void IdleAnimation(Game& g, TMurphy& sprite, std::int32_t ms) {
     PlayState& p = g.Play;
-    p.IdleTime += ms;
+    // A player may stand for ever: the count stops at the largest value rather than running over.
+    p.IdleTime = static_cast<std::int32_t>(std::min<std::int64_t>(std::int64_t{p.IdleTime} + ms, INT32_MAX));
     if (p.IdleTime > 2000 && !p.Idling) {
         p.IdleRoll = g.Random.Below(100);
         if (p.IdleRoll == 0) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(FrameTimer, DisabledTimerDoesNotTickAndEnablingRestartsItsClock) {
@@ -51,6 +53,19 @@ TEST(FrameTimer, FrameRateIsCountedOverEachSecondOrMore) {
         }
     }
     EXPECT_EQ(timer.FrameRate(), 10);
+}
+
+TEST(FrameTimer, ALongPauseCountsAsTheLongestLagAtMost) {
+    kit::VirtualClock clock;
+    kit::FrameTimer timer(clock);
+    timer.SetEnabled(true);
+    constexpr std::uint64_t kMonthMs = 30ull * 24 * 3600 * 1000;
+    for (const std::uint64_t elapsed : {std::uint64_t{999999999}, std::uint64_t{1000000000},
+                                        std::uint64_t{1000000001}, std::uint64_t{0x80000000}, kMonthMs}) {
+        clock.Advance(elapsed);
+        EXPECT_EQ(timer.Tick(), static_cast<std::int32_t>(std::min<std::uint64_t>(elapsed, kit::FrameTimer::kMaxLagMs)))
+            << elapsed;
+    }
 }
 
 }  // namespace

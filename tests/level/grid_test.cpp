@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "level/level.h"
 #include "level/tile_anim.h"
 #include "level/tile_code.h"
@@ -34,6 +37,7 @@ TEST(Grid, CellOfPointTruncatesThenDividesByTheCellSize) {
 
 TEST(Grid, IsAFixedArrayCoveringRowsAndColumns0To100) {
     auto level = std::make_unique<level::tlevel>();
+    level->Width = level->Height = level::kMaxSide;  // the largest level, whose frame ends at row and column 100
     level->CellAt(100, 100).Code = level::FrameBottomRight;
     level->CellAt(0, 100).Code = level::FrameTopRight;
     EXPECT_EQ(level->Grid[100][100].Code, level::FrameBottomRight);
@@ -41,6 +45,18 @@ TEST(Grid, IsAFixedArrayCoveringRowsAndColumns0To100) {
     EXPECT_EQ(level->CellAt(50, 50).Layer, level::LayerBelow);
     static_assert(level::kMaxSide + 1 < level::kGridSize, "the frame of the largest level lies inside the grid");
 }
+
+#ifdef BRAMBULON_CHECKED_GRID
+// The sanitised builds stop at a touch of a cell past the level's frame, which the soak and the fuzzers rely on.
+TEST(GridDeathTest, ACellOutsideTheFrameStopsTheCheckedBuild) {
+    auto level = std::make_unique<level::tlevel>();
+    level->Width = 5;
+    level->Height = 3;
+    EXPECT_EQ(&level->CellAt(4, 6), &level->Grid[4][6]);  // the frame's bottom-right corner
+    for (const auto& [row, col] : {std::pair{5, 1}, std::pair{1, 7}, std::pair{-1, 0}, std::pair{0, -1}, std::pair{101, 0}})
+        EXPECT_DEATH(level->CellAt(row, col), "outside the level's frame") << row << ", " << col;
+}
+#endif
 
 TEST(TileAnim, FrameCountsAndRatesFollowTheSpeedSetting) {
     level::TileAnimTable anim;

@@ -182,7 +182,7 @@ TEST_F(ReadLevelTest, ResetsEveryCellButKeepsTheOldCodesOutsideTheFrame) {
     Read(Set({Level(2, 1)}), 1);
     EXPECT_EQ(Code(1, 1), level::Empty);
     EXPECT_EQ(Code(2, 3), level::FrameBottomRight);
-    EXPECT_EQ(Code(50, 50), level::Infotron);  // outside the frame: the old code stays, nothing reads it
+    EXPECT_EQ(level_->Grid[50][50].Code, level::Infotron);  // outside the frame: the old code stays, nothing reads it
     for (auto& row : level_->Grid) {
         for (auto& cell : row) {
             EXPECT_EQ(cell.Layer, level::LayerBelow);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "level/viewport.h"
@@ -134,12 +135,13 @@ TEST_F(PlayFieldTest, CountersShowTheirDigits) {
 
 TEST_F(PlayFieldTest, LivesAreRepeatedByTheirWidthPlusFive) {
     MakeLevel(14, 10);
-    for (int lives : {0, 3, 6}) {
+    // A count far beyond the row fills it to the screen's right edge: 21 icons from x 175 in steps of 23.
+    for (int lives : {0, 3, 6, 1000000}) {
         play.Lives = lives;
         Draw();
         int shown = 0;
-        for (int k = 0; k < 8; ++k) shown += screen.At(175 + k * 23 + 1, 455) == FixturePixel(26, 0);
-        EXPECT_EQ(shown, lives);
+        for (int k = 0; 175 + k * 23 + 1 < 640; ++k) shown += screen.At(175 + k * 23 + 1, 455) == FixturePixel(26, 0);
+        EXPECT_EQ(shown, std::min(lives, 21)) << lives;
     }
 }
 
