@@ -59,9 +59,10 @@ void Surface::Blit(const Surface& src, Rect from, int x, int y, std::optional<Pi
             std::copy(s, s + c->w, d);
             continue;
         }
+        // A select rather than a branch: every pixel is written, the key's with what was there, which lets the
+        // compiler do the row with vector instructions. Keyed blits are most of the time a frame takes.
         const Pixel k = *key;
-        for (int i = 0; i < c->w; ++i)
-            if (s[i] != k) d[i] = s[i];
+        for (int i = 0; i < c->w; ++i) d[i] = s[i] == k ? d[i] : s[i];
     }
 }
 
