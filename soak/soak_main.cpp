@@ -117,6 +117,8 @@ public:
             form_->SongsStarted.clear();
             const bool aside = form_->CurrentScreen == app::scrInfoPages || form_->CurrentScreen == app::scrCharacterSelect;
             aside_frames_ = aside ? aside_frames_ + 1 : 0;
+            if ((frame_ + 1) % 100000 == 0)
+                std::fprintf(stderr, "soak: %lld frames, %lld level starts\n", frame_ + 1, starts_);
             if (form_->CurrentScreen != app::scrGame) continue;
             if (!Check()) return 1;
             if (++visit_frames_ == visit_limit_) Key(keys::kEscape);
