@@ -91,7 +91,8 @@ private:
                                                        0xFFFFFFFF};
             const std::uint32_t w = kWords[Below(static_cast<int>(std::size(kWords)))];
             const std::size_t at = At(v);
-            for (std::size_t k = 0; k < 4 && at + k < v.size(); ++k) v[at + k] = static_cast<std::uint8_t>(w >> (8 * k));
+            for (std::size_t k = 0; k < 4 && at + k < v.size(); ++k)
+                v[at + k] = static_cast<std::uint8_t>(w >> (8 * k));
             break;
         }
         case 6: {  // remove a run
@@ -101,7 +102,8 @@ private:
         }
         default: {  // repeat a run
             const std::size_t from = At(v), n = 1 + rng_() % std::min<std::size_t>(v.size() - from, 16);
-            const Bytes run(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(from + n));
+            const Bytes run(v.begin() + static_cast<std::ptrdiff_t>(from),
+                            v.begin() + static_cast<std::ptrdiff_t>(from + n));
             v.insert(v.begin() + static_cast<std::ptrdiff_t>(from), run.begin(), run.end());
             break;
         }

@@ -22,7 +22,8 @@ namespace fuzz_data {
 inline assets::PictureEntry Picture(const std::string& name, int patterns, std::int32_t skip = 0) {
     const int width = 2 * patterns;
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * 2);
-    for (std::size_t p = 0; p < pixels.size(); ++p) pixels[p] = p % 4 == 0 ? 0 : 0x203040 + static_cast<std::uint32_t>(p);
+    for (std::size_t p = 0; p < pixels.size(); ++p)
+        pixels[p] = p % 4 == 0 ? 0 : 0x203040 + static_cast<std::uint32_t>(p);
     assets::PictureEntry entry;
     entry.name = name;
     entry.pattern_width = 2;

@@ -39,9 +39,10 @@ namespace fs = std::filesystem;
 using kit::WindowEvent;
 namespace keys = kit::keys;
 
-// The screens a game may visit and come back from (help, character); one that keeps the game longer than this
-// is left for the next level.
-constexpr long long kFramesAside = 300;
+// The screens a game may visit and come back from (help, character) are left as a player leaves them, with
+// Escape every so many frames; one that still holds the game after kMostFramesAside frames has lost it.
+constexpr long long kEscapeAsideEvery = 50;
+constexpr long long kMostFramesAside = 1000;
 // A level that ends within its first frames this many times in a row means the game cannot be played any more.
 constexpr int kMostShortVisits = 50;
 
@@ -91,7 +92,8 @@ private:
 class Soak {
 public:
     Soak(const std::string& folder, std::uint32_t seed, long long visit_frames)
-        : rng_(seed), seed_(seed), visit_limit_(visit_frames), form_(std::make_unique<app::TMainForm>(display_, clock_, folder, true)) {}
+        : rng_(seed), seed_(seed), visit_limit_(visit_frames),
+          form_(std::make_unique<app::TMainForm>(display_, clock_, folder, true)) {}
 
     int Run(long long frames) {
         form_->FormCreate();
@@ -103,7 +105,7 @@ public:
         const auto start = std::chrono::steady_clock::now();
         for (frame_ = 0; frame_ < frames; ++frame_) {
             if (form_->Closed()) return Fail("the game closed");
-            if (!InPlay() || aside_frames_ > kFramesAside) {
+            if (!InPlay()) {
                 short_visits_ = visit_frames_ < 3 && starts_ > 0 ? short_visits_ + 1 : 0;
                 if (short_visits_ > kMostShortVisits) return Fail("every level ends within its first frames");
                 StartNextLevel(levels);
@@ -115,8 +117,12 @@ public:
             // What a headless run records for its dumps; nobody dumps here.
             form_->SoundsPlayed.clear();
             form_->SongsStarted.clear();
-            const bool aside = form_->CurrentScreen == app::scrInfoPages || form_->CurrentScreen == app::scrCharacterSelect;
+            const auto screen = form_->CurrentScreen;
+            const bool aside = screen == app::scrInfoPages || screen == app::scrCharacterSelect;
             aside_frames_ = aside ? aside_frames_ + 1 : 0;
+            if (aside_frames_ > kMostFramesAside)
+                return Fail("the help or character screen opened from a game keeps it");
+            if (aside && aside_frames_ % kEscapeAsideEvery == 0) Key(keys::kEscape);
             if ((frame_ + 1) % 100000 == 0)
                 std::fprintf(stderr, "soak: %lld frames, %lld level starts\n", frame_ + 1, starts_);
             if (form_->CurrentScreen != app::scrGame) continue;
