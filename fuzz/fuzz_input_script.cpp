@@ -1,5 +1,6 @@
 // Feeds one input to the headless driver as an input script, run by the whole program over a tiny data folder
-// from start-up to the close, starting in level 1 of a small set (as `--level 1` does). A script that fails (an
+// from start-up to the close, starting in level 1 of a small set (as `--level 1` does), or on the intro when the
+// script begins with the line "# start: intro" (the menu scripts of the corpus do). A script that fails (an
 // unknown command, a failed expect, a bad argument) ends with status 1, which is fine; a crash, a sanitizer
 // report or an exception leaving the driver is a find.
 //
@@ -148,6 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!Usable(script)) return 0;
     folder.Reset();
     std::ofstream(folder.Path("fuzz.script"), std::ios::binary) << script;
-    app::RunHeadless(folder.Path("fuzz.script"), folder.Folder(), 1);
+    const bool on_intro = script.starts_with("# start: intro\n");
+    app::RunHeadless(folder.Path("fuzz.script"), folder.Folder(), on_intro ? 0 : 1);
     return 0;
 }
