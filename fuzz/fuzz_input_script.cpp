@@ -125,11 +125,11 @@ bool Usable(std::string_view script) {
         const auto words = Words(line);
         if (words.empty()) continue;
         const std::string_view command = words[0];
-        if (command == "frames" || command == "wait-screen") {
+        if (command == "frames" || command == "skips" || command == "wait-screen") {
             long long most = command == "wait-screen" ? kDefaultWaitFrames : 0;
             for (std::size_t i = 1; i < words.size(); ++i) most = std::max(most, Number(words[i]));
             frames += most;
-        } else if (command == "frame") {
+        } else if (command == "frame" || command == "skip") {
             ++frames;
         } else if (command == "dump" || command == "shot") {
             // The driver takes the rest of the line, comment removed; every word must then be plain.
