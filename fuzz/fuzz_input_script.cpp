@@ -78,7 +78,6 @@ public:
         fuzz_data::Write(dir_ / "sounds.dxg", fuzz_data::SoundArchive());
         fuzz_data::Write(dir_ / "Brambulon.lev", LevelSet());
         configuration_ = Configuration();
-        fs::current_path(dir_);
     }
     ~DataFolder() { fs::remove_all(dir_); }
 
@@ -150,6 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.Reset();
     std::ofstream(folder.Path("fuzz.script"), std::ios::binary) << script;
     const bool on_intro = script.starts_with("# start: intro\n");
+    // Dumps and shots land in the scratch folder; the fuzzer's own files are found from where it was started.
+    const fs::path started_in = fs::current_path();
+    fs::current_path(folder.Folder());
     app::RunHeadless(folder.Path("fuzz.script"), folder.Folder(), on_intro ? 0 : 1);
+    fs::current_path(started_in);
     return 0;
 }
