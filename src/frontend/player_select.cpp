@@ -1,6 +1,7 @@
 #include "frontend/player_select.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 
@@ -123,7 +124,9 @@ void ReadInput(Menus& m, PlayerSelectState& s, NameEntryState& names, std::int32
     m.Settings.Character = r.PlayerCharacter[r.CurrentPlayer];
     if (in.MouseDown) {
         // A held button repeats the arrow about every 100 ms; the press itself counted as a click.
-        in.MouseDownReset += lag_ms;
+        // Held through frames of the longest LagCount, the count stops at its largest value instead of running over.
+        in.MouseDownReset = static_cast<std::int32_t>(
+            std::min<std::int64_t>(std::int64_t{in.MouseDownReset} + lag_ms, INT32_MAX));
         if (in.MouseDownReset > 100) {
             in.MouseDownReset -= 100;
             s.LevelArrowClick = true;
