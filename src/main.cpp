@@ -117,6 +117,11 @@ int RunWindowed(const Options& o, const std::string& program_dir, const app::Sav
                 form->HandleEvent(event);
             }
             if (form->Closed()) break;
+            // A tick within the millisecond of the last would count a millisecond that has not passed.
+            if (!form->DXTimer.DueAt(real_clock.NowMs())) {
+                display->WaitEvent(1);
+                continue;
+            }
             bool drawn = false;
             if (recorder) {
                 const std::uint64_t now = real_clock.NowMs();

@@ -237,8 +237,9 @@ void TMainForm::FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat) {
     if (key == kit::keys::kF1 && !Input.NameEditing && !Input.HelpRequest) Input.HelpRequest = true;
     if (enter && mods.alt) ToggleFullScreen();
     if (key == kit::keys::kF12 && !repeat) TakeScreenshot();
-    // F11: the window one size larger, from four times back to once.
-    if (key == kit::keys::kF11 && !repeat) display_.SetWindowScale(display_.WindowScale() % kit::kMaxWindowScale + 1);
+    // F11: the window one size larger, from the largest that fits the display back to once.
+    if (key == kit::keys::kF11 && !repeat)
+        display_.SetWindowScale(display_.WindowScale() % display_.MaxWindowScale() + 1);
 }
 
 void TMainForm::TakeScreenshot() {

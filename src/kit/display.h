@@ -30,8 +30,11 @@ public:
     virtual void SetFullScreen(bool full_screen) = 0;
     // The window's size as a whole multiple of the picture, 1 to 4 (640 x 480 up to 2560 x 1920); kept while
     // full screen and used again when the window comes back.
+    // Setting a scale beyond MaxWindowScale gives MaxWindowScale.
     virtual int WindowScale() const = 0;
     virtual void SetWindowScale(int scale) = 0;
+    // The largest scale whose window fits the display (kMaxWindowScale where there is none).
+    virtual int MaxWindowScale() const = 0;
 
     virtual void SetCaption(const std::string& caption) = 0;
     virtual std::string Caption() const = 0;
@@ -58,6 +61,7 @@ public:
     void SetFullScreen(bool full_screen) override { full_screen_ = full_screen; }
     int WindowScale() const override { return window_scale_; }
     void SetWindowScale(int scale) override { window_scale_ = ClampWindowScale(scale); }
+    int MaxWindowScale() const override { return kMaxWindowScale; }
     void SetCaption(const std::string& caption) override { caption_ = caption; }
     std::string Caption() const override { return caption_; }
     void SetCursorVisible(bool visible) override { cursor_visible_ = visible; }

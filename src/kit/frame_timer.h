@@ -24,6 +24,11 @@ public:
     // frame-rate count moves on at every tick, whether or not the frame it starts can be drawn.
     std::int32_t Tick();
 
+    // Whether a tick at now_ms (a reading of the timer's clock) would count time that has really passed: false
+    // while the timer is on and no whole millisecond has gone by since its last tick or its enabling. A real loop
+    // waits for it, since such a tick still counts a whole millisecond and the game would run ahead of the clock.
+    bool DueAt(std::uint64_t now_ms) const { return !enabled_ || now_ms > last_tick_ms_; }
+
     // Frames per second, worked out whenever at least a second has passed since it was last worked out.
     std::int32_t FrameRate() const { return frame_rate_; }
 

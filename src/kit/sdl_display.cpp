@@ -1,11 +1,15 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "kit/display.h"
 #include "kit/latin1.h"
+#include "kit/sdl_window_manager.h"
 
 namespace kit {
 
@@ -57,8 +61,14 @@ public:
             *error = std::string("cannot draw in the window: ") + SDL_GetError();
             return false;
         }
-        SDL_RendererInfo info;
-        vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        ReadRefreshPeriod();
+        // Only now: making the renderer may make the window anew, where it would lose its place.
+        window_scale_ = std::min(window_scale_, MaxWindowScale());
+        if (!full_screen) SDL_SetWindowSize(window_, kScreenWidth * window_scale_, kScreenHeight * window_scale_);
+        if (full_screen && NoWindowManager(window_)) {
+            SDL_SetWindowFullscreen(window_, 0);
+            CoverDisplay();
+        }
         // The picture keeps its aspect when scaled, and mouse positions come back in picture pixels.
         SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
@@ -89,13 +99,7 @@ public:
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
-        // Without the vertical blank to wait for, frames are paced as a 60 Hz display would pace them; otherwise
-        // the loop would tick many times a millisecond and every tick would still count a whole one.
-        if (!vsync_) {
-            const Uint64 now = SDL_GetTicks64();
-            if (now < last_present_ms_ + kFrameMs) SDL_Delay(static_cast<Uint32>(last_present_ms_ + kFrameMs - now));
-            last_present_ms_ = SDL_GetTicks64();
-        }
+        PaceFrame();
     }
 
     void Initialize() override { initialized_ = true; }
@@ -108,10 +112,13 @@ public:
         if (full_screen) {
             SDL_GetWindowPosition(window_, &saved_x_, &saved_y_);
             placement_saved_ = true;
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            if (NoWindowManager(window_)) CoverDisplay();
+            else SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
-            SDL_SetWindowFullscreen(window_, 0);
+            if (!covering_) SDL_SetWindowFullscreen(window_, 0);
+            covering_ = false;
             SDL_SetWindowBordered(window_, SDL_TRUE);
+            window_scale_ = std::min(window_scale_, MaxWindowScale());
             SDL_SetWindowSize(window_, kScreenWidth * window_scale_, kScreenHeight * window_scale_);
             if (placement_saved_) SDL_SetWindowPosition(window_, saved_x_, saved_y_);
         }
@@ -120,8 +127,23 @@ public:
 
     int WindowScale() const override { return window_scale_; }
 
+    // The largest window that fits the usable area of the display it is on (without panels and docks), its
+    // frame included; at least once the picture.
+    int MaxWindowScale() const override {
+        SDL_Rect usable;
+        const int index = SDL_GetWindowDisplayIndex(window_);
+        if (index < 0 || SDL_GetDisplayUsableBounds(index, &usable) != 0) return kMaxWindowScale;
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (full_screen_ || SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+            top = left = bottom = right = 0;
+        for (int scale = kMaxWindowScale; scale > 1; --scale)
+            if (kScreenWidth * scale + left + right <= usable.w && kScreenHeight * scale + top + bottom <= usable.h)
+                return scale;
+        return 1;
+    }
+
     void SetWindowScale(int scale) override {
-        window_scale_ = ClampWindowScale(scale);
+        window_scale_ = std::min(ClampWindowScale(scale), MaxWindowScale());
         if (full_screen_) return;
         SDL_SetWindowSize(window_, kScreenWidth * window_scale_, kScreenHeight * window_scale_);
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
@@ -143,6 +165,43 @@ public:
     void WaitEvent(int timeout_ms) override { SDL_WaitEventTimeout(nullptr, timeout_ms); }
 
 private:
+    // A flip that waits for the vertical blank returns one refresh period after the last. Some do not wait:
+    // no display at all (SDL's dummy driver), or a driver that reports a wait it does not make. Then the frame
+    // is stretched here to the refresh period, so that the loop never spins, every frame is one the display
+    // could show, and each LagCount is a real stretch of time. After a flip that did wait, nothing is left to
+    // stretch.
+    void PaceFrame() {
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (last_present_ != 0 && now - last_present_ < refresh_period_) {
+            const Uint64 left = refresh_period_ - (now - last_present_);
+            std::this_thread::sleep_for(std::chrono::microseconds(left * 1000000 / SDL_GetPerformanceFrequency()));
+            now = SDL_GetPerformanceCounter();
+        }
+        last_present_ = now;
+    }
+
+    // Full screen where no window manager would honour the request: a borderless window over the whole
+    // display, which is what full screen is there, and a size that SDL, and so the picture's scaling, knows.
+    void CoverDisplay() {
+        SDL_Rect bounds;
+        const int index = SDL_GetWindowDisplayIndex(window_);
+        if (index < 0 || SDL_GetDisplayBounds(index, &bounds) != 0) return;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        covering_ = true;
+    }
+
+    // The refresh period of the display the window is on; 60 Hz where the display does not say.
+    void ReadRefreshPeriod() {
+        SDL_DisplayMode mode{};
+        const int index = SDL_GetWindowDisplayIndex(window_);
+        const int hz = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0
+                           ? mode.refresh_rate
+                           : 60;
+        refresh_period_ = SDL_GetPerformanceFrequency() / static_cast<Uint64>(hz);
+    }
+
     static int Clamp(int v, int hi) { return v < 0 ? 0 : (v >= hi ? hi - 1 : v); }
 
     bool Translate(const SDL_Event& e, WindowEvent& out) {
@@ -154,7 +213,10 @@ private:
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) out.type = WindowEvent::Type::kFocusGained;
             else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) out.type = WindowEvent::Type::kFocusLost;
-            else return false;
+            else {
+                if (e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) ReadRefreshPeriod();
+                return false;
+            }
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -289,12 +351,12 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
-    static constexpr Uint64 kFrameMs = 16;
-    bool vsync_ = false;
-    Uint64 last_present_ms_ = 0;
+    Uint64 refresh_period_ = 0;  // in performance-counter units
+    Uint64 last_present_ = 0;
     bool initialized_ = false;
     bool full_screen_ = false;
     int window_scale_ = 1;
+    bool covering_ = false;  // full screen as a borderless window over the display
     bool placement_saved_ = false;
     int saved_x_ = SDL_WINDOWPOS_CENTERED, saved_y_ = SDL_WINDOWPOS_CENTERED;
     bool pads_on_ = false;

@@ -24,7 +24,15 @@ TEST(FrameTimer, DisabledTimerDoesNotTickAndEnablingRestartsItsClock) {
     timer.SetEnabled(true);
     clock.Advance(3);
     EXPECT_EQ(timer.Tick(), 3);
+    EXPECT_FALSE(timer.DueAt(clock.NowMs()));
     EXPECT_EQ(timer.Tick(), 1);  // the same millisecond still counts 1
+    EXPECT_TRUE(timer.DueAt(clock.NowMs() + 1));
+    // A timer switched off and on again within the millisecond is not due either; one that is off always is.
+    clock.Advance(5);
+    timer.SetEnabled(false);
+    EXPECT_TRUE(timer.DueAt(clock.NowMs()));
+    timer.SetEnabled(true);
+    EXPECT_FALSE(timer.DueAt(clock.NowMs()));
 }
 
 TEST(FrameTimer, FrameRateIsCountedOverEachSecondOrMore) {
