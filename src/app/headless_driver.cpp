@@ -7,7 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
+#include <iterator>
 #include <vector>
 
 #include "app/main_form.h"
@@ -15,13 +15,13 @@
 #include "app/starting_files.h"
 #include "app/state_dump.h"
 #include "kit/clock.h"
-#include "kit/atomic_file.h"
 #include "kit/base64.h"
 #include "kit/display.h"
 #include "kit/file_error.h"
 #include "kit/keys.h"
 #include "kit/latin1.h"
 #include "kit/png.h"
+#include "kit/script_line.h"
 #include "state/configuration_file.h"
 #include "state/players_file.h"
 
@@ -36,7 +36,7 @@ struct Line {
     int number = 0;
     std::string command;
     std::vector<std::string> args;  // words after the command
-    std::string rest;               // everything after the command and one blank, as written
+    std::string rest;               // after the command, comment removed; for `type`, the text as written
 };
 
 std::optional<long long> ParseInt(const std::string& s) {
@@ -53,32 +53,15 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-// "#" starts a comment, except inside the text of `type`, which runs to the end of its line.
-std::vector<Line> ParseScript(std::istream& in) {
+// The text of `type` runs to the end of its line, '#' and trailing blanks included.
+std::vector<Line> ParseScript(std::string_view text) {
     std::vector<Line> lines;
-    std::string raw;
-    int number = 0;
-    while (std::getline(in, raw)) {
-        ++number;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        std::string text = Trim(raw);
-        if (text.empty() || text[0] == '#') continue;
+    for (kit::ScriptLine& s : kit::ReadScriptLines(text)) {
         Line line;
-        line.number = number;
-        const auto space = text.find_first_of(" \t");
-        line.command = text.substr(0, space);
-        if (space != std::string::npos) line.rest = text.substr(space + 1);
-        if (line.command == "type") {
-            // The text runs to the end of the line as written, trailing blanks included.
-            const auto start = raw.find_first_not_of(" \t");
-            line.rest = raw.size() > start + 5 ? raw.substr(start + 5) : std::string();
-        } else {
-            const auto hash = line.rest.find('#');
-            if (hash != std::string::npos) line.rest = line.rest.substr(0, hash);
-            line.rest = Trim(line.rest);
-            std::istringstream words(line.rest);
-            for (std::string w; words >> w;) line.args.push_back(w);
-        }
+        line.number = s.number;
+        line.command = std::move(s.words[0]);
+        line.args.assign(std::make_move_iterator(s.words.begin() + 1), std::make_move_iterator(s.words.end()));
+        line.rest = line.command == "type" ? std::move(s.text) : std::move(s.rest);
         lines.push_back(std::move(line));
     }
     return lines;
@@ -458,12 +441,13 @@ bool ReadDataLine(const std::string& script_path, const Line& line, Header& head
 
 int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level,
                 const std::string& record_path, const SavesFolder& saves) {
-    std::ifstream in(script_path);
+    std::ifstream in(script_path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "brambulon: cannot read the script %s\n", script_path.c_str());
         return 1;
     }
-    const std::vector<Line> lines = ParseScript(in);
+    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<Line> lines = ParseScript(script);
     // The seed before anything else sets where the virtual clock starts, and so every seed taken from it; a
     // recording adds the level it started on, the display's mode and the saved files it started from.
     Header header;
