@@ -89,19 +89,25 @@ public:
             form_.Starting = header.files;
             form_.WriteFilesAtClose = false;
         }
-        if (record_path_.empty()) return;
-        if (!form_.Starting) form_.Starting = ReadStartingFiles(form_.SavesDir());
-        // Unreadable saved files stop the start-up, which says why; there is nothing to record then.
-        if (form_.Starting)
-            recorder_ = std::make_unique<SessionRecorder>(header.seed, header.start_level, header.windowed,
-                                                          *form_.Starting);
     }
 
-    int Run(const std::vector<Line>& lines, std::size_t first) {
+    int Run(const Header& header, const std::vector<Line>& lines, std::size_t first) {
+        if (!record_path_.empty()) {
+            if (!form_.Starting) form_.Starting = ReadStartingFiles(form_.SavesDir());
+            // Unreadable saved files stop the start-up, which says why; there is nothing to record then.
+            try {
+                if (form_.Starting)
+                    recorder_ = std::make_unique<SessionRecorder>(record_path_, header.seed, header.start_level,
+                                                                  header.windowed, *form_.Starting);
+            } catch (const kit::FileError& e) {
+                std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
+                return 1;
+            }
+        }
         const int status = RunLines(lines, first);
         if (recorder_) {
             try {
-                recorder_->Save(record_path_);
+                recorder_->Finish();
             } catch (const kit::FileError& e) {
                 std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
                 return 1;
@@ -480,7 +486,7 @@ int RunHeadless(const std::string& script_path, const std::string& program_dir, 
     }
     if (start_level > 0) header.start_level = start_level;
     auto driver = std::make_unique<Driver>(script_path, program_dir, header, record_path, saves);
-    return driver->Run(lines, first);
+    return driver->Run(header, lines, first);
 }
 
 }  // namespace app
