@@ -128,13 +128,22 @@ private:
             form_.SwitchScreen(scrLevelStart);
         }
         for (std::size_t i = first; i < lines.size(); ++i) {
-            try {
-                if (!Execute(lines[i])) return 1;
-            } catch (const std::exception& e) {
-                // What a window would show in an error box ends a scripted run.
-                Fail(lines[i], std::string("error: ") + e.what());
+            const Line& line = lines[i];
+            // A closed game runs no more frames and takes no more events; its final state may still be read.
+            if (form_.Closed() && line.command != "dump" && line.command != "shot" && line.command != "expect") {
+                Fail(line, line.command + ": the program has closed (" +
+                               (closed_at_ > 0 ? "at line " + std::to_string(closed_at_) : std::string("at start-up")) +
+                               "); only dump, shot and expect may follow");
                 return 1;
             }
+            try {
+                if (!Execute(line)) return 1;
+            } catch (const std::exception& e) {
+                // What a window would show in an error box ends a scripted run.
+                Fail(line, std::string("error: ") + e.what());
+                return 1;
+            }
+            if (form_.Closed() && closed_at_ == 0) closed_at_ = line.number;
         }
         Close();
         return form_.SaveFailed() ? 1 : 0;
@@ -312,7 +321,8 @@ private:
             std::int32_t lag = 0;
             if (!count || *count < 0) return Fail(line, c + " needs a count");
             if (!Lag(line, 1, &lag)) return false;
-            for (long long i = 0; i < *count; ++i) Frame(lag, c == "frames");
+            // The frames after the one that closed the program (its exit item) do not happen.
+            for (long long i = 0; i < *count && !form_.Closed(); ++i) Frame(lag, c == "frames");
             return true;
         }
         if (c == "repeat") return Key(line, true, true);
@@ -414,6 +424,7 @@ private:
     kit::HeadlessDisplay display_;
     TMainForm form_;
     std::unique_ptr<SessionRecorder> recorder_;
+    int closed_at_ = 0;  // the script line during which the program closed
 };
 
 bool HeaderFail(const std::string& script_path, const Line& line, const std::string& what) {
