@@ -5,9 +5,9 @@
 #include <exception>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <iterator>
 #include <vector>
 
 #include "app/main_form.h"

@@ -61,7 +61,7 @@ private:
     kit::GrowingFile file_;
     std::optional<kit::FileError> failure_;
     std::string pending_;          // whole lines not yet written; its room is kept, so frames allocate nothing
-    std::uint64_t frame_ms_ = 0;   // the run of equal frames not yet written
+    std::uint64_t frame_ms_ = 0;   // the run of equal frames, still growing
     bool frame_drawable_ = true;
     std::uint64_t frame_count_ = 0;
     // The control character that the key-down just written types by itself in a replay, as in a window.
