@@ -15,12 +15,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/headless_driver.h"
+#include "kit/script_line.h"
 #include "level/level_set_reader.h"
 #include "levels/level_set_data.h"
 #include "levels/level_source.h"
@@ -97,33 +97,20 @@ private:
     std::string configuration_;
 };
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
-
 long long Number(std::string_view word) {
     long long v = 0;
     const auto r = std::from_chars(word.data(), word.data() + word.size(), v);
     return r.ec == std::errc() && r.ptr == word.data() + word.size() ? v : -1;
 }
 
-// Whether the script stays within the frame budget and writes only plain names in the scratch folder. Counted
-// generously: every number on a frames line is taken as its count, and a wait-screen without a limit as 1000.
+// Whether the script stays within the frame budget and writes only plain names in the scratch folder, read by
+// the driver's own tokenizer. Counted generously: every number on a frames line is taken as its count, and a
+// wait-screen without a limit as 1000.
 bool Usable(std::string_view script) {
     long long frames = 0;
-    std::istringstream lines{std::string(script)};
-    for (std::string line; std::getline(lines, line);) {
-        const auto words = Words(line);
-        if (words.empty()) continue;
-        const std::string_view command = words[0];
+    for (const kit::ScriptLine& line : kit::ReadScriptLines(script)) {
+        const auto& words = line.words;
+        const std::string_view command = line.Command();
         if (command == "frames" || command == "skips" || command == "wait-screen") {
             long long most = command == "wait-screen" ? kDefaultWaitFrames : 0;
             for (std::size_t i = 1; i < words.size(); ++i) most = std::max(most, Number(words[i]));
@@ -131,9 +118,8 @@ bool Usable(std::string_view script) {
         } else if (command == "frame" || command == "skip") {
             ++frames;
         } else if (command == "dump" || command == "shot") {
-            // The driver takes the rest of the line, comment removed; every word must then be plain.
             for (std::size_t i = 1; i < words.size(); ++i)
-                if (!level::IsPlainFileName(words[i]) || words[i].find('#') != std::string_view::npos) return false;
+                if (!level::IsPlainFileName(words[i])) return false;
         }
         if (frames > kMaxFrames) return false;
     }

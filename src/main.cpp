@@ -100,8 +100,14 @@ int RunWindowed(const Options& o, const std::string& program_dir, const app::Sav
     std::unique_ptr<app::SessionRecorder> recorder;
     if (recording) {
         form->Starting = app::ReadStartingFiles(saves.path);
-        if (form->Starting)
-            recorder = std::make_unique<app::SessionRecorder>(stepped_clock.NowMs(), 0, o.windowed, *form->Starting);
+        try {
+            if (form->Starting)
+                recorder = std::make_unique<app::SessionRecorder>(o.record, stepped_clock.NowMs(), 0, o.windowed,
+                                                                  *form->Starting);
+        } catch (const kit::FileError& e) {
+            std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
+            return 1;
+        }
     }
     form->FormCreate();
     if (form->CreateFailed()) return 1;
@@ -140,7 +146,7 @@ int RunWindowed(const Options& o, const std::string& program_dir, const app::Sav
     }
     if (recorder) {
         try {
-            recorder->Save(o.record);
+            recorder->Finish();
         } catch (const kit::FileError& e) {
             std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
             return 1;

@@ -5,9 +5,9 @@
 #include <exception>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 #include "app/main_form.h"
@@ -15,13 +15,13 @@
 #include "app/starting_files.h"
 #include "app/state_dump.h"
 #include "kit/clock.h"
-#include "kit/atomic_file.h"
 #include "kit/base64.h"
 #include "kit/display.h"
 #include "kit/file_error.h"
 #include "kit/keys.h"
 #include "kit/latin1.h"
 #include "kit/png.h"
+#include "kit/script_line.h"
 #include "state/configuration_file.h"
 #include "state/players_file.h"
 
@@ -36,7 +36,7 @@ struct Line {
     int number = 0;
     std::string command;
     std::vector<std::string> args;  // words after the command
-    std::string rest;               // everything after the command and one blank, as written
+    std::string rest;               // after the command, comment removed; for `type`, the text as written
 };
 
 std::optional<long long> ParseInt(const std::string& s) {
@@ -53,32 +53,15 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-// "#" starts a comment, except inside the text of `type`, which runs to the end of its line.
-std::vector<Line> ParseScript(std::istream& in) {
+// The text of `type` runs to the end of its line, '#' and trailing blanks included.
+std::vector<Line> ParseScript(std::string_view text) {
     std::vector<Line> lines;
-    std::string raw;
-    int number = 0;
-    while (std::getline(in, raw)) {
-        ++number;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
-        std::string text = Trim(raw);
-        if (text.empty() || text[0] == '#') continue;
+    for (kit::ScriptLine& s : kit::ReadScriptLines(text)) {
         Line line;
-        line.number = number;
-        const auto space = text.find_first_of(" \t");
-        line.command = text.substr(0, space);
-        if (space != std::string::npos) line.rest = text.substr(space + 1);
-        if (line.command == "type") {
-            // The text runs to the end of the line as written, trailing blanks included.
-            const auto start = raw.find_first_not_of(" \t");
-            line.rest = raw.size() > start + 5 ? raw.substr(start + 5) : std::string();
-        } else {
-            const auto hash = line.rest.find('#');
-            if (hash != std::string::npos) line.rest = line.rest.substr(0, hash);
-            line.rest = Trim(line.rest);
-            std::istringstream words(line.rest);
-            for (std::string w; words >> w;) line.args.push_back(w);
-        }
+        line.number = s.number;
+        line.command = std::move(s.words[0]);
+        line.args.assign(std::make_move_iterator(s.words.begin() + 1), std::make_move_iterator(s.words.end()));
+        line.rest = line.command == "type" ? std::move(s.text) : std::move(s.rest);
         lines.push_back(std::move(line));
     }
     return lines;
@@ -106,19 +89,25 @@ public:
             form_.Starting = header.files;
             form_.WriteFilesAtClose = false;
         }
-        if (record_path_.empty()) return;
-        if (!form_.Starting) form_.Starting = ReadStartingFiles(form_.SavesDir());
-        // Unreadable saved files stop the start-up, which says why; there is nothing to record then.
-        if (form_.Starting)
-            recorder_ = std::make_unique<SessionRecorder>(header.seed, header.start_level, header.windowed,
-                                                          *form_.Starting);
     }
 
-    int Run(const std::vector<Line>& lines, std::size_t first) {
+    int Run(const Header& header, const std::vector<Line>& lines, std::size_t first) {
+        if (!record_path_.empty()) {
+            if (!form_.Starting) form_.Starting = ReadStartingFiles(form_.SavesDir());
+            // Unreadable saved files stop the start-up, which says why; there is nothing to record then.
+            try {
+                if (form_.Starting)
+                    recorder_ = std::make_unique<SessionRecorder>(record_path_, header.seed, header.start_level,
+                                                                  header.windowed, *form_.Starting);
+            } catch (const kit::FileError& e) {
+                std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
+                return 1;
+            }
+        }
         const int status = RunLines(lines, first);
         if (recorder_) {
             try {
-                recorder_->Save(record_path_);
+                recorder_->Finish();
             } catch (const kit::FileError& e) {
                 std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
                 return 1;
@@ -139,13 +128,22 @@ private:
             form_.SwitchScreen(scrLevelStart);
         }
         for (std::size_t i = first; i < lines.size(); ++i) {
-            try {
-                if (!Execute(lines[i])) return 1;
-            } catch (const std::exception& e) {
-                // What a window would show in an error box ends a scripted run.
-                Fail(lines[i], std::string("error: ") + e.what());
+            const Line& line = lines[i];
+            // A closed game runs no more frames and takes no more events; its final state may still be read.
+            if (form_.Closed() && line.command != "dump" && line.command != "shot" && line.command != "expect") {
+                Fail(line, line.command + ": the program has closed (" +
+                               (closed_at_ > 0 ? "at line " + std::to_string(closed_at_) : std::string("at start-up")) +
+                               "); only dump, shot and expect may follow");
                 return 1;
             }
+            try {
+                if (!Execute(line)) return 1;
+            } catch (const std::exception& e) {
+                // What a window would show in an error box ends a scripted run.
+                Fail(line, std::string("error: ") + e.what());
+                return 1;
+            }
+            if (form_.Closed() && closed_at_ == 0) closed_at_ = line.number;
         }
         Close();
         return form_.SaveFailed() ? 1 : 0;
@@ -323,7 +321,8 @@ private:
             std::int32_t lag = 0;
             if (!count || *count < 0) return Fail(line, c + " needs a count");
             if (!Lag(line, 1, &lag)) return false;
-            for (long long i = 0; i < *count; ++i) Frame(lag, c == "frames");
+            // The frames after the one that closed the program (its exit item) do not happen.
+            for (long long i = 0; i < *count && !form_.Closed(); ++i) Frame(lag, c == "frames");
             return true;
         }
         if (c == "repeat") return Key(line, true, true);
@@ -425,6 +424,7 @@ private:
     kit::HeadlessDisplay display_;
     TMainForm form_;
     std::unique_ptr<SessionRecorder> recorder_;
+    int closed_at_ = 0;  // the script line during which the program closed
 };
 
 bool HeaderFail(const std::string& script_path, const Line& line, const std::string& what) {
@@ -458,12 +458,13 @@ bool ReadDataLine(const std::string& script_path, const Line& line, Header& head
 
 int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level,
                 const std::string& record_path, const SavesFolder& saves) {
-    std::ifstream in(script_path);
+    std::ifstream in(script_path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "brambulon: cannot read the script %s\n", script_path.c_str());
         return 1;
     }
-    const std::vector<Line> lines = ParseScript(in);
+    const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<Line> lines = ParseScript(script);
     // The seed before anything else sets where the virtual clock starts, and so every seed taken from it; a
     // recording adds the level it started on, the display's mode and the saved files it started from.
     Header header;
@@ -496,7 +497,7 @@ int RunHeadless(const std::string& script_path, const std::string& program_dir, 
     }
     if (start_level > 0) header.start_level = start_level;
     auto driver = std::make_unique<Driver>(script_path, program_dir, header, record_path, saves);
-    return driver->Run(lines, first);
+    return driver->Run(header, lines, first);
 }
 
 }  // namespace app

@@ -1,16 +1,26 @@
 #include "app/session_recorder.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <span>
 
-#include "kit/atomic_file.h"
 #include "kit/base64.h"
 #include "state/configuration_file.h"
 #include "state/players_file.h"
 
 namespace app {
 
-SessionRecorder::SessionRecorder(std::uint64_t seed, std::int32_t start_level, bool windowed,
-                                 const StartingFiles& files) {
+namespace {
+
+constexpr std::size_t kPendingRoom = 4096;
+
+}  // namespace
+
+SessionRecorder::SessionRecorder(const std::string& path, std::uint64_t seed, std::int32_t start_level,
+                                 bool windowed, const StartingFiles& files)
+    : file_(path) {
+    pending_.reserve(kPendingRoom);
     Line("# A session recorded by brambulon --record; replay it with brambulon --headless --script FILE.");
     Line("seed " + std::to_string(seed));
     if (start_level > 0) Line("level " + std::to_string(start_level));
@@ -19,18 +29,45 @@ SessionRecorder::SessionRecorder(std::uint64_t seed, std::int32_t start_level, b
          kit::EncodeBase64(std::span<const std::uint8_t>(files.Configuration)));
     Line(std::string("data ") + state::kPlayersFileName +
          (files.Players ? " " + kit::EncodeBase64(std::span<const std::uint8_t>(*files.Players)) : std::string()));
+    file_.Write(pending_);  // a failure here is the caller's: nothing has been recorded yet
+    pending_.clear();
 }
 
 void SessionRecorder::Line(const std::string& line) {
-    text_ += line;
-    text_ += '\n';
+    pending_ += line;
+    pending_ += '\n';
+}
+
+std::string_view SessionRecorder::RunLine(std::span<char, kRunLineRoom> room) const {
+    char* at = room.data();
+    char* const end = room.data() + room.size();
+    const auto put = [&](std::string_view s) { at = std::copy(s.begin(), s.end(), at); };
+    put(frame_drawable_ ? "frame" : "skip");
+    if (frame_count_ > 1) {
+        put("s ");
+        at = std::to_chars(at, end, frame_count_).ptr;
+    }
+    put(" ");
+    at = std::to_chars(at, end, frame_ms_).ptr;
+    put("\n");
+    return {room.data(), static_cast<std::size_t>(at - room.data())};
+}
+
+void SessionRecorder::Write() {
+    if (failure_) return;
+    std::array<char, kRunLineRoom> room;
+    try {
+        file_.Write(pending_, frame_count_ > 0 ? RunLine(room) : std::string_view());
+    } catch (const kit::FileError& e) {
+        failure_ = e;
+    }
+    pending_.clear();
 }
 
 void SessionRecorder::FlushFrames() {
     if (frame_count_ == 0) return;
-    const std::string command = frame_drawable_ ? "frame" : "skip";
-    if (frame_count_ == 1) Line(command + " " + std::to_string(frame_ms_));
-    else Line(command + "s " + std::to_string(frame_count_) + " " + std::to_string(frame_ms_));
+    std::array<char, kRunLineRoom> room;
+    pending_ += RunLine(room);
     frame_count_ = 0;
 }
 
@@ -40,14 +77,31 @@ void SessionRecorder::Frame(std::uint64_t advanced_ms, bool drawable) {
     frame_ms_ = advanced_ms;
     frame_drawable_ = drawable;
     ++frame_count_;
+    // The run so far goes over the shorter line it was ("frame 16" becomes "frames 2 16").
+    Write();
 }
 
 void SessionRecorder::Close() {
     FlushFrames();
     Line("close");
+    Write();
+}
+
+void SessionRecorder::Finish() {
+    FlushFrames();
+    Write();
+    if (failure_) throw *failure_;
+    file_.Close();
 }
 
 bool SessionRecorder::Event(kit::WindowEvent& e, const kit::KeyboardState& keyboard_before) {
+    const bool carried = Take(e, keyboard_before);
+    // Before the game sees it: an event that crashes the game is in the script that replays the crash.
+    if (!pending_.empty()) Write();
+    return carried;
+}
+
+bool SessionRecorder::Take(kit::WindowEvent& e, const kit::KeyboardState& keyboard_before) {
     using Type = kit::WindowEvent::Type;
     using namespace kit::keys;
     const std::optional<std::uint8_t> typed_by_key = typed_by_key_;
@@ -56,7 +110,8 @@ bool SessionRecorder::Event(kit::WindowEvent& e, const kit::KeyboardState& keybo
     case Type::kKeyDown:
     case Type::kKeyUp: {
         const std::string name = kit::KeyName(e.key);
-        if (name.empty() || kit::KeyFromName(name) != e.key) return false;
+        // A name with a '#' ("#", "Keypad #") would read back as a comment.
+        if (name.empty() || name.find('#') != std::string::npos || kit::KeyFromName(name) != e.key) return false;
         const bool down = e.type == Type::kKeyDown;
         e.mods = kit::ModifiersAfter(keyboard_before, e.key, down);
         FlushFrames();
@@ -110,12 +165,5 @@ bool SessionRecorder::Event(kit::WindowEvent& e, const kit::KeyboardState& keybo
     }
     return false;
 }
-
-std::string SessionRecorder::Text() {
-    FlushFrames();
-    return text_;
-}
-
-void SessionRecorder::Save(const std::string& path) { kit::WriteFileAtomically(path, std::string_view(Text())); }
 
 }  // namespace app

@@ -119,4 +119,40 @@ TEST_F(HeadlessDriver, EventsBeforeAFrameArriveInOrderAndKeysKeepTheirModifiers)
     EXPECT_EQ(Run(script), 0) << errors_;
 }
 
+// Once the program has closed (its exit item or a close), its final state may still be read, but no frame or
+// event may follow: it would run on a game that has ended.
+TEST_F(HeadlessDriver, AfterTheProgramClosesOnlyReadingTheStateMayFollow) {
+    // The main menu's exit item, chosen from the intro; the items slide out and the program closes mid-run.
+    const std::string exit_item = "frames 10\ndown Space\nframe\nup Space\nwait-screen 2 5\nframes 40\n"
+                                  "down Up\nframe\nup Up\ndown Return\nframe\nup Return\nframes 200\n";
+    struct Case {
+        std::string script;
+        std::string message;  // empty: the run passes
+    };
+    const Case cases[] = {
+        {exit_item + "\n# the end\ndump " + Path("final.json") + "\nshot " + Path("final.png") +
+             "\nexpect CurrentScreen 8\nframe\n",
+         "test.script:19: frame: the program has closed (at line 13); only dump, shot and expect may follow"},
+        {exit_item + "dump " + Path("final.json") + "\nexpect CurrentScreen 8\n", ""},
+        {"frame\nclose\ndown Space\n", "test.script:3: down: the program has closed (at line 2)"},
+        {"frame\nclose\ntype x\n", "test.script:3: type: the program has closed (at line 2)"},
+        {"frame\nclose\nwait-screen 2\n", "test.script:3: wait-screen: the program has closed (at line 2)"},
+        {"frame\nclose\nclose\n", "test.script:3: close: the program has closed (at line 2)"},
+        {"close\n# a comment\n\nexpect CurrentScreen 0\n", ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(Path("final.json"));
+        const int status = Run(c.script);
+        if (c.message.empty()) {
+            EXPECT_EQ(status, 0) << c.script << errors_;
+        } else {
+            EXPECT_EQ(status, 1) << c.script;
+            EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+        }
+        if (c.script.starts_with(exit_item)) {
+            EXPECT_NE(Read("final.json").find("\"CurrentScreen\": 8"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace

@@ -148,10 +148,16 @@ TEST(Manifest, RefusesBadLinesNamingTheLine) {
             EXPECT_EQ(std::string(e.what()), message);
         }
     }
-    const Manifest m = ParseManifest("picture a b.bmp pattern=40x40 skip=-2x3 key=clNone\n", "m.txt");
-    ASSERT_EQ(m.pictures.size(), 1u);
+    const Manifest m = ParseManifest("picture a b.bmp pattern=40x40 skip=-2x3 key=clNone\n"
+                                     "  # a comment line\n"
+                                     "picture c#1 c#1.png transparent=no # a '#' inside a word belongs to it\n",
+                                     "m.txt");
+    ASSERT_EQ(m.pictures.size(), 2u);
     EXPECT_EQ(m.pictures[0].skip_width, -2);
     EXPECT_EQ(m.pictures[0].key, 0x1FFFFFFFu);
+    EXPECT_EQ(m.pictures[1].name, "c#1");
+    EXPECT_EQ(m.pictures[1].file, "c#1.png");
+    EXPECT_FALSE(m.pictures[1].transparent);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "assets/color_names.h"
+#include "kit/script_line.h"
 
 namespace archive_tool {
 namespace {
@@ -14,18 +15,6 @@ class LineError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) words.push_back(line.substr(start, i - start));
-    }
-    return words;
-}
 
 std::int64_t Number(std::string_view text, std::string_view option, int base = 10) {
     std::int64_t value = 0;
@@ -76,7 +65,7 @@ std::pair<std::string_view, std::string_view> Option(std::string_view word) {
 
 [[noreturn]] void Unknown(std::string_view name) { throw LineError("unknown option '" + std::string(name) + "'"); }
 
-ManifestPicture Picture(const std::vector<std::string_view>& words) {
+ManifestPicture Picture(const std::vector<std::string>& words) {
     ManifestPicture p;
     p.name = words[1];
     p.file = words[2];
@@ -92,7 +81,7 @@ ManifestPicture Picture(const std::vector<std::string_view>& words) {
     return p;
 }
 
-ManifestSound Sound(const std::vector<std::string_view>& words) {
+ManifestSound Sound(const std::vector<std::string>& words) {
     ManifestSound s;
     s.name = words[1];
     s.file = words[2];
@@ -109,26 +98,18 @@ ManifestSound Sound(const std::vector<std::string_view>& words) {
 
 Manifest ParseManifest(std::string_view text, std::string_view source_name) {
     Manifest m;
-    std::size_t line_number = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++line_number;
-        const auto words = Words(line);
-        if (words.empty() || words[0].starts_with('#')) continue;
+    for (const kit::ScriptLine& line : kit::ReadScriptLines(text)) {
+        const auto& words = line.words;
         try {
             if (words[0] != "picture" && words[0] != "sound")
-                throw LineError("'" + std::string(words[0]) + "': expected 'picture' or 'sound'");
+                throw LineError("'" + words[0] + "': expected 'picture' or 'sound'");
             if (words.size() < 3) throw LineError("an item needs a name and a file");
             if (words[0] == "picture") m.pictures.push_back(Picture(words));
             else m.sounds.push_back(Sound(words));
             if (!m.pictures.empty() && !m.sounds.empty())
                 throw LineError("an archive holds pictures or sounds, not both");
         } catch (const LineError& e) {
-            throw std::runtime_error(std::string(source_name) + ":" + std::to_string(line_number) + ": " + e.what());
+            throw std::runtime_error(std::string(source_name) + ":" + std::to_string(line.number) + ": " + e.what());
         }
     }
     return m;

@@ -1,6 +1,6 @@
 // The text manifest that `brambulon-archive pack` builds an archive from.
 //
-// One item per line, in list order; blank lines and lines starting with '#' are ignored:
+// One item per line, in list order; blank lines are ignored, and a '#' at the start of a word begins a comment:
 //
 //   picture NAME FILE [pattern=WxH] [skip=WxH] [transparent=yes|no] [key=0x00BBGGRR|clName] [system-memory=yes|no]
 //   sound NAME FILE [looped=yes|no] [max-playing=N]
