@@ -3,9 +3,9 @@
 #include <array>
 #include <cassert>
 
-#include "assets/byte_cursor.h"
 #include "level/level_error.h"
 #include "level/level_start.h"
+#include "kit/field_reader.h"
 #include "kit/file_error.h"
 #include "kit/whole_file.h"
 
@@ -13,46 +13,38 @@ namespace level {
 
 namespace {
 
-// A byte cursor that names the file, the level and the field when the bytes run out.
+// The file's fields, read with checks that name the file, the level and the field when the bytes run out.
 class FieldReader {
 public:
     FieldReader(std::span<const std::uint8_t> bytes, const std::string& file_name, std::int32_t level)
-        : cursor_(bytes), file_(file_name), level_(level) {}
+        : fields_(bytes,
+                  [this](const kit::ShortRead& s) {
+                      Fail("the file ends inside " + std::string(s.field) + " (" + std::to_string(s.needed) +
+                           " bytes needed at offset " + std::to_string(s.offset) + ", " +
+                           std::to_string(s.remaining) + " left)");
+                  }),
+          file_(file_name),
+          level_(level) {}
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
 
     [[noreturn]] void Fail(const std::string& detail) const { throw LevelError(file_, level_, detail); }
 
-    std::int32_t Int(const char* field) {
-        Need(4, field);
-        return cursor_.I32();
-    }
-    std::string ShortString(const char* field) {
-        Need(1, field);
-        const std::size_t length = cursor_.U8();
-        Need(length, field);
-        return std::string(cursor_.Chars(length));
-    }
-    std::span<const std::uint8_t> Bytes(std::size_t count, const char* field) {
-        Need(count, field);
-        return cursor_.Bytes(count);
-    }
+    std::int32_t Int(const char* field) { return fields_.I32(field); }
+    std::string ShortString(const char* field) { return std::string(fields_.ShortString(field)); }
+    std::span<const std::uint8_t> Bytes(std::size_t count, const char* field) { return fields_.Bytes(count, field); }
     // Offsets come from the file as signed integers; both ends are checked here.
     void SeekTo(std::int32_t offset) {
         if (offset < 0) Fail("its record offset " + std::to_string(offset) + " lies before the start of the file");
-        if (static_cast<std::size_t>(offset) >= cursor_.Size())
+        if (static_cast<std::size_t>(offset) >= fields_.Size())
             Fail("its record offset " + std::to_string(offset) + " lies past the end of the file (" +
-                 std::to_string(cursor_.Size()) + " bytes)");
-        cursor_.Seek(static_cast<std::size_t>(offset));
+                 std::to_string(fields_.Size()) + " bytes)");
+        fields_.Seek(static_cast<std::size_t>(offset));
     }
-    std::size_t Position() const { return cursor_.Position(); }
+    std::size_t Position() const { return fields_.Position(); }
 
 private:
-    void Need(std::size_t count, const char* field) const {
-        if (count > cursor_.Remaining())
-            Fail(std::string("the file ends inside ") + field + " (" + std::to_string(count) + " bytes needed at offset " +
-                 std::to_string(cursor_.Position()) + ", " + std::to_string(cursor_.Remaining()) + " left)");
-    }
-
-    assets::ByteCursor cursor_;
+    kit::FieldReader fields_;
     const std::string& file_;
     std::int32_t level_;
 };

@@ -41,7 +41,7 @@ levels::LevelData LevelFromRows(const std::vector<std::string>& rows, const std:
 }
 
 std::vector<std::uint8_t> Header(std::int32_t count, const std::vector<std::int32_t>& offsets) {
-    assets::ByteWriter out;
+    kit::ByteWriter out;
     out.I32(0);
     out.U8(4);
     out.Chars("Test");
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> Header(std::int32_t count, const std::vector<std::int3
 
 std::vector<std::uint8_t> Record(const std::string& tile_set, const std::string& name, std::int32_t w, std::int32_t h,
                                  std::int32_t quota) {
-    assets::ByteWriter out;
+    kit::ByteWriter out;
     out.U8(static_cast<std::uint8_t>(tile_set.size()));
     out.Chars(tile_set);
     out.U8(static_cast<std::uint8_t>(name.size()));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "assets/archive_writer.h"
-#include "assets/byte_writer.h"
+#include "kit/byte_writer.h"
 #include "level/tile_code.h"
 #include "levels/level_set_data.h"
 

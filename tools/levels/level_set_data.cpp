@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "assets/byte_writer.h"
+#include "kit/byte_writer.h"
 
 namespace levels {
 
 namespace {
 
-void ShortString(assets::ByteWriter& out, const std::string& s, const char* what) {
+void ShortString(kit::ByteWriter& out, const std::string& s, const char* what) {
     if (s.size() > 255) throw std::invalid_argument(std::string(what) + " is longer than 255 bytes");
     out.U8(static_cast<std::uint8_t>(s.size()));
     out.Chars(s);
@@ -19,7 +19,7 @@ void ShortString(assets::ByteWriter& out, const std::string& s, const char* what
 std::vector<std::uint8_t> WriteLevelSet(const LevelSetData& set) {
     if (set.Levels.size() > static_cast<std::size_t>(level::kMaxLevels))
         throw std::invalid_argument("a level set holds at most 100 levels");
-    assets::ByteWriter out;
+    kit::ByteWriter out;
     out.I32(set.Reserved);
     ShortString(out, set.Title, "the set title");
     out.I32(static_cast<std::int32_t>(set.Levels.size()));
