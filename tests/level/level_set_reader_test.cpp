@@ -127,7 +127,7 @@ TEST(LevelIndex, RefusesBadFilesNamingTheFileTheLevelAndTheFault) {
 
 class ReadLevelTest : public ::testing::Test {
 protected:
-    void Read(const levels::LevelSetData& data, std::int32_t k) {
+    void Read(const level::LevelSetRecord& data, std::int32_t k) {
         bytes_ = Bytes(data);
         level::ReadLevelIndex(bytes_, kFile, index_.set, index_.names);
         level::ReadLevel(bytes_, kFile, index_.set, k, *level_);
