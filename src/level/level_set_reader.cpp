@@ -146,7 +146,8 @@ LevelSetRecord ReadLevelSet(std::span<const std::uint8_t> bytes, const std::stri
     LevelSetRecord set;
     set.Reserved = header.Reserved;
     set.Title = header.Title;
-    for (std::int32_t k = 1; k <= header.Count; ++k) set.Levels.push_back(ParseLevelRecord(bytes, file_name, header, k));
+    for (std::int32_t k = 1; k <= header.Count; ++k)
+        set.Levels.push_back(ParseLevelRecord(bytes, file_name, header, k));
     return set;
 }
 

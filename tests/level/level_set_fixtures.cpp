@@ -21,7 +21,7 @@ level::LevelRecord Level(std::int32_t w, std::int32_t h, std::int32_t fill) {
 
 level::LevelRecord LevelFromRows(const std::vector<std::string>& rows, const std::string& tile_set) {
     level::LevelRecord l = Level(rows.empty() ? 0 : static_cast<std::int32_t>(rows[0].size()),
-                                static_cast<std::int32_t>(rows.size()));
+                                 static_cast<std::int32_t>(rows.size()));
     l.TileSetName = tile_set;
     for (int i = 1; i <= l.Height; ++i) {
         for (int j = 1; j <= l.Width; ++j) {

@@ -109,7 +109,8 @@ TEST(LevelIndex, RefusesBadFilesNamingTheFileTheLevelAndTheFault) {
         {"offset past the end", Header(1, {header_size}),
          "Test.lev: level 1: its record offset " + std::to_string(header_size) + " lies past the end of the file"},
         {"negative offset", Header(1, {-4}), "Test.lev: level 1: its record offset -4 lies before the start"},
-        {"name past the end", Join(header_only, {9, 'a'}), "Test.lev: level 1: the file ends inside the tile-set name (9 bytes needed at offset " +
+        {"name past the end", Join(header_only, {9, 'a'}),
+         "Test.lev: level 1: the file ends inside the tile-set name (9 bytes needed at offset " +
              std::to_string(header_size + 1) + ", 1 left)"},
         {"second level bad", Join(Join(Header(2, {header_size, 1 << 30}), Record("t", "n", 0, 0)), {}),
          "Test.lev: level 2: its record offset 1073741824 lies past the end"},

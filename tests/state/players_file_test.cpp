@@ -66,7 +66,8 @@ TEST(PlayersFile, CountsOutsideTheRosterAndShortFilesAreRefusedAndChangeNothing)
         {File(-1, 0, 300, {}), "holds -1 players"},
         {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 2), "the file ends inside the player count"},
         {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 10), "the file ends inside the speed"},
-        {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 14), "playersnames.grf: the file ends inside player 1's name (offset 13, 14 bytes in all)"},
+        {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 14),
+         "playersnames.grf: the file ends inside player 1's name (offset 13, 14 bytes in all)"},
         {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 6), "the file ends inside the reserved integer"},
         {std::vector<std::uint8_t>(whole.begin(), whole.end() - 1), "the file ends inside player 2's character"},
     };
