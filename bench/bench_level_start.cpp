@@ -13,7 +13,7 @@
 
 #include "app/main_form.h"
 #include "assets/archive_writer.h"
-#include "assets/byte_writer.h"
+#include "kit/byte_writer.h"
 #include "kit/clock.h"
 #include "kit/display.h"
 #include "level/level_set_reader.h"
@@ -51,7 +51,7 @@ std::vector<std::uint8_t> TileSet(std::uint32_t tint) {
 
 // Two 99 x 99 levels on different tile sets, full of animated cells, infotrons and 100 enemies.
 std::vector<std::uint8_t> LevelSet() {
-    assets::ByteWriter out;
+    kit::ByteWriter out;
     out.I32(0);
     out.U8(0);
     out.I32(2);

@@ -21,9 +21,10 @@
 
 #include "app/headless_driver.h"
 #include "kit/script_line.h"
+#include "level/level_record.h"
 #include "level/level_set_reader.h"
-#include "levels/level_set_data.h"
-#include "levels/level_source.h"
+#include "level/level_set_writer.h"
+#include "level/level_source.h"
 #include "state/configuration_file.h"
 #include "tiny_data.h"
 
@@ -49,11 +50,11 @@ constexpr std::string_view kOpenLevel =
     "name: \"Open\"\ntileset: \"computer.dxg\"\nsize: 3 2\ninfotrons: 0\nstart: 1 1\nmap:\n...\n...\n";
 
 std::vector<std::uint8_t> LevelSet() {
-    levels::LevelSetData set;
+    level::LevelSetRecord set;
     set.Title = "Fuzz";
-    set.Levels.push_back(levels::ParseLevelSource(kBusyLevel, "busy.level"));
-    set.Levels.push_back(levels::ParseLevelSource(kOpenLevel, "open.level"));
-    return levels::WriteLevelSet(set);
+    set.Levels.push_back(level::ParseLevelSource(kBusyLevel, "busy.level"));
+    set.Levels.push_back(level::ParseLevelSource(kOpenLevel, "open.level"));
+    return level::WriteLevelSet(set);
 }
 
 std::string Configuration() {

@@ -11,8 +11,10 @@
 #include <string_view>
 
 #include "level/level_error.h"
-#include "levels/level_set_data.h"
-#include "levels/level_source.h"
+#include "level/level_record.h"
+#include "level/level_set_reader.h"
+#include "level/level_set_writer.h"
+#include "level/level_source.h"
 
 namespace {
 
@@ -22,24 +24,24 @@ namespace {
 }
 
 void LevelPromises(std::string_view text) {
-    levels::LevelData level;
+    level::LevelRecord record;
     try {
-        level = levels::ParseLevelSource(text, "fuzz.level");
-    } catch (const levels::SourceError&) {
+        record = level::ParseLevelSource(text, "fuzz.level");
+    } catch (const level::SourceError&) {
         return;
     }
-    const std::string standard = levels::FormatLevelSource(level);
+    const std::string standard = level::FormatLevelSource(record);
     try {
-        if (!(levels::ParseLevelSource(standard, "fuzz.level") == level))
+        if (!(level::ParseLevelSource(standard, "fuzz.level") == record))
             Broken("the standard text of a level parses back to another level");
-    } catch (const levels::SourceError& e) {
+    } catch (const level::SourceError& e) {
         Broken("the standard text of a level is refused:", e.what());
     }
-    levels::LevelSetData set;
+    level::LevelSetRecord set;
     set.Title = "Fuzz";
-    set.Levels.push_back(level);
+    set.Levels.push_back(record);
     try {
-        const levels::LevelSetData read = levels::ReadLevelSetData(levels::WriteLevelSet(set), "fuzz.lev");
+        const level::LevelSetRecord read = level::ReadLevelSet(level::WriteLevelSet(set), "fuzz.lev");
         if (!(read == set)) Broken("the game reads a compiled level back as another level");
     } catch (const level::LevelError& e) {
         Broken("the game refuses a level the compiler accepted:", e.what());
@@ -47,16 +49,16 @@ void LevelPromises(std::string_view text) {
 }
 
 void SetPromises(std::string_view text) {
-    levels::SetSource set;
+    level::SetSource set;
     try {
-        set = levels::ParseSetSource(text, "levelset.txt");
-    } catch (const levels::SourceError&) {
+        set = level::ParseSetSource(text, "levelset.txt");
+    } catch (const level::SourceError&) {
         return;
     }
     try {
-        if (!(levels::ParseSetSource(levels::FormatSetSource(set), "levelset.txt") == set))
+        if (!(level::ParseSetSource(level::FormatSetSource(set), "levelset.txt") == set))
             Broken("the standard text of a set parses back to another set");
-    } catch (const levels::SourceError& e) {
+    } catch (const level::SourceError& e) {
         Broken("the standard text of a set is refused:", e.what());
     }
 }

@@ -6,25 +6,19 @@ namespace app {
 
 namespace {
 
-int IndexOrThrow(const assets::PictureList& perslist, const std::string& name) {
-    const int index = perslist.IndexOf(name);
-    if (index < 0) perslist.Find(name);  // throws the game's "Image '...' not found"
-    return index;
-}
-
 // The pictures of one character, named from its prefix; the push pictures are named apart: the Murphy character
 // ("eddie") pushes with its walking pictures "eddied" and "eddies".
 sim::CharacterPictures Resolve(const assets::PictureList& perslist, const std::string& prefix,
                                const std::string& push_right, const std::string& push_left) {
     sim::CharacterPictures p;
-    p.Standing = IndexOrThrow(perslist, prefix);
-    p.Up = IndexOrThrow(perslist, prefix + "sus");
-    p.Down = IndexOrThrow(perslist, prefix + "jos");
-    p.Left = IndexOrThrow(perslist, prefix + "s");
-    p.Right = IndexOrThrow(perslist, prefix + "d");
-    p.PushRight = IndexOrThrow(perslist, push_right);
-    p.PushLeft = IndexOrThrow(perslist, push_left);
-    p.Dead = IndexOrThrow(perslist, prefix + "mort");
+    p.Standing = perslist.FindIndex(prefix);
+    p.Up = perslist.FindIndex(prefix + "sus");
+    p.Down = perslist.FindIndex(prefix + "jos");
+    p.Left = perslist.FindIndex(prefix + "s");
+    p.Right = perslist.FindIndex(prefix + "d");
+    p.PushRight = perslist.FindIndex(push_right);
+    p.PushLeft = perslist.FindIndex(push_left);
+    p.Dead = perslist.FindIndex(prefix + "mort");
     return p;
 }
 

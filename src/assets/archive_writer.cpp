@@ -3,9 +3,9 @@
 #include <limits>
 #include <stdexcept>
 
-#include "assets/byte_writer.h"
 #include "assets/color_names.h"
 #include "assets/object_stream.h"
+#include "kit/byte_writer.h"
 
 namespace assets {
 namespace {
@@ -17,7 +17,7 @@ constexpr std::uint32_t kPixelsPerMetre = 2835;  // 72 dpi
 // The object stream's value writers. Integers take the smallest tag that holds them.
 class ObjectStreamWriter {
 public:
-    explicit ObjectStreamWriter(ByteWriter& out) : out_(out) {}
+    explicit ObjectStreamWriter(kit::ByteWriter& out) : out_(out) {}
 
     void Tag(ValueTag t) { out_.U8(static_cast<std::uint8_t>(t)); }
     void ShortString(std::string_view s) {
@@ -65,7 +65,7 @@ public:
     void EndOfList() { out_.U8(0); }
 
 private:
-    ByteWriter& out_;
+    kit::ByteWriter& out_;
 };
 
 void WritePictureItem(ObjectStreamWriter& w, const PictureEntry& item) {
@@ -76,7 +76,7 @@ void WritePictureItem(ObjectStreamWriter& w, const PictureEntry& item) {
     w.PropertyName(prop::kPatternWidth);
     w.Integer(item.pattern_width);
     w.PropertyName(prop::kPictureData);
-    w.Binary([&](ByteWriter& out) {
+    w.Binary([&](kit::ByteWriter& out) {
         out.U8(static_cast<std::uint8_t>(kClassDib.size()));
         out.Chars(kClassDib);
         out.Bytes(item.dib);
@@ -104,14 +104,14 @@ void WriteSoundItem(ObjectStreamWriter& w, const SoundEntry& item) {
     w.PropertyName(prop::kMaxPlayingCount);
     w.Integer(item.max_playing_count);
     w.PropertyName(prop::kWave);
-    w.Binary([&](ByteWriter& out) { out.Bytes(item.wave); });
+    w.Binary([&](kit::ByteWriter& out) { out.Bytes(item.wave); });
 }
 
 // Resource header, then the object stream of one root object whose only property is the "List" collection.
 template <typename Item, typename WriteItem>
 std::vector<std::uint8_t> WriteArchive(std::string_view resource_name, std::string_view class_name,
                                        std::span<const Item> items, WriteItem write_item) {
-    ByteWriter out;
+    kit::ByteWriter out;
     out.U8(kResourceMarker);
     out.U16(kResourceTypeRawData);
     out.Chars(resource_name);
@@ -145,7 +145,7 @@ std::vector<std::uint8_t> EncodeDib24(int width, int height, std::span<const std
     if (width < 0 || height < 0 || rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
         throw std::invalid_argument("EncodeDib24: pixel count does not match width x height");
     const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    ByteWriter out;
+    kit::ByteWriter out;
     out.U32(kDibHeaderSize);
     out.I32(width);
     out.I32(height);  // positive: rows bottom-up
@@ -174,7 +174,7 @@ std::vector<std::uint8_t> EncodeWavePcm16(int sample_rate, int channels, std::sp
         throw std::invalid_argument("EncodeWavePcm16: bad rate, channel count or sample count");
     const auto block_align = static_cast<std::uint16_t>(channels * 2);
     const auto data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
-    ByteWriter out;
+    kit::ByteWriter out;
     out.Chars("RIFF");
     out.U32(4 + (8 + 16) + (8 + data_bytes));
     out.Chars("WAVE");

@@ -131,14 +131,16 @@ int PictureList::IndexOf(std::string_view name) const {
     return -1;
 }
 
-PictureItem& PictureList::Find(std::string_view name) {
+int PictureList::FindIndex(std::string_view name) const {
     const int index = IndexOf(name);
     if (index < 0) {
         const std::string text = "Image '" + std::string(name) + "' not found";
         throw ArchiveError(text, text);
     }
-    return items_[static_cast<std::size_t>(index)];
+    return index;
 }
+
+PictureItem& PictureList::Find(std::string_view name) { return items_[static_cast<std::size_t>(FindIndex(name))]; }
 
 const PictureItem& PictureList::Find(std::string_view name) const { return const_cast<PictureList*>(this)->Find(name); }
 

@@ -86,7 +86,10 @@ public:
     const PictureItem& Items(int index) const;
     // The first item of that name, compared without regard to case; -1 when there is none.
     int IndexOf(std::string_view name) const;
-    // The first item of that name; a missing name throws ArchiveError "Image 'name' not found".
+    // The index of the first item of that name; a missing name throws ArchiveError "Image 'name' not found".
+    // Screens look their pictures up with it once, after loading, so that a short archive fails at start-up.
+    int FindIndex(std::string_view name) const;
+    // The first item of that name; a missing name throws as FindIndex does.
     PictureItem& Find(std::string_view name);
     const PictureItem& Find(std::string_view name) const;
 

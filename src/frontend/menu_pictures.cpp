@@ -4,19 +4,9 @@
 
 namespace frontend {
 
-namespace {
-
-int Must(const assets::PictureList& list, const std::string& name) {
-    const int index = list.IndexOf(name);
-    if (index < 0) list.Find(name);  // throws the game's "Image '...' not found"
-    return index;
-}
-
-}  // namespace
-
 MenuPictures ResolveMenuPictures(const assets::PictureList& meniulist, const assets::PictureList& perslist) {
     MenuPictures p;
-    auto m = [&](const std::string& name) { return Must(meniulist, name); };
+    auto m = [&](const std::string& name) { return meniulist.FindIndex(name); };
     p.kelmora = m("kelmora");
     p.background = m("background");
     p.m2 = m("m2");
@@ -59,7 +49,7 @@ MenuPictures ResolveMenuPictures(const assets::PictureList& meniulist, const ass
         p.pages[i] = m(i == 0 ? std::string("c") : "c" + std::to_string(i));
         p.page_numbers[i] = m("p" + std::to_string(i + 1));
     }
-    p.termina = Must(perslist, "termina");
+    p.termina = perslist.FindIndex("termina");
     return p;
 }
 

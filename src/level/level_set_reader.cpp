@@ -1,67 +1,62 @@
 #include "level/level_set_reader.h"
 
 #include <array>
-#include <cassert>
 
-#include "assets/byte_cursor.h"
-#include "level/level_error.h"
-#include "level/level_start.h"
+#include "kit/field_reader.h"
 #include "kit/file_error.h"
 #include "kit/whole_file.h"
+#include "level/level_error.h"
+#include "level/level_start.h"
 
 namespace level {
 
 namespace {
 
-// A byte cursor that names the file, the level and the field when the bytes run out.
+constexpr std::size_t kCellBytes = 16;
+
+// The file's fields, read with checks that name the file, the level and the field when the bytes run out.
 class FieldReader {
 public:
     FieldReader(std::span<const std::uint8_t> bytes, const std::string& file_name, std::int32_t level)
-        : cursor_(bytes), file_(file_name), level_(level) {}
+        : fields_(bytes,
+                  [this](const kit::ShortRead& s) {
+                      Fail("the file ends inside " + std::string(s.field) + " (" + std::to_string(s.needed) +
+                           " bytes needed at offset " + std::to_string(s.offset) + ", " +
+                           std::to_string(s.remaining) + " left)");
+                  }),
+          file_(file_name),
+          level_(level) {}
+    FieldReader(const FieldReader&) = delete;
+    FieldReader& operator=(const FieldReader&) = delete;
 
     [[noreturn]] void Fail(const std::string& detail) const { throw LevelError(file_, level_, detail); }
 
-    std::int32_t Int(const char* field) {
-        Need(4, field);
-        return cursor_.I32();
-    }
-    std::string ShortString(const char* field) {
-        Need(1, field);
-        const std::size_t length = cursor_.U8();
-        Need(length, field);
-        return std::string(cursor_.Chars(length));
-    }
-    std::span<const std::uint8_t> Bytes(std::size_t count, const char* field) {
-        Need(count, field);
-        return cursor_.Bytes(count);
+    std::int32_t Int(const char* field) { return fields_.I32(field); }
+    std::string ShortString(const char* field) { return std::string(fields_.ShortString(field)); }
+    // W x H cells: a file that ends inside them is refused before any is kept.
+    std::vector<StoredCell> Cells(std::size_t count) {
+        const std::size_t at = fields_.Position();
+        fields_.Skip(count * kCellBytes, "the cells");
+        fields_.Seek(at);
+        std::vector<StoredCell> cells(count);
+        for (StoredCell& cell : cells)
+            cell = StoredCell{fields_.I32(), fields_.U32(), fields_.I32(), fields_.I32()};
+        return cells;
     }
     // Offsets come from the file as signed integers; both ends are checked here.
     void SeekTo(std::int32_t offset) {
         if (offset < 0) Fail("its record offset " + std::to_string(offset) + " lies before the start of the file");
-        if (static_cast<std::size_t>(offset) >= cursor_.Size())
+        if (static_cast<std::size_t>(offset) >= fields_.Size())
             Fail("its record offset " + std::to_string(offset) + " lies past the end of the file (" +
-                 std::to_string(cursor_.Size()) + " bytes)");
-        cursor_.Seek(static_cast<std::size_t>(offset));
+                 std::to_string(fields_.Size()) + " bytes)");
+        fields_.Seek(static_cast<std::size_t>(offset));
     }
-    std::size_t Position() const { return cursor_.Position(); }
 
 private:
-    void Need(std::size_t count, const char* field) const {
-        if (count > cursor_.Remaining())
-            Fail(std::string("the file ends inside ") + field + " (" + std::to_string(count) + " bytes needed at offset " +
-                 std::to_string(cursor_.Position()) + ", " + std::to_string(cursor_.Remaining()) + " left)");
-    }
-
-    assets::ByteCursor cursor_;
+    kit::FieldReader fields_;
     const std::string& file_;
     std::int32_t level_;
 };
-
-std::int32_t Le32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                     (static_cast<std::uint32_t>(p[2]) << 16) |
-                                     (static_cast<std::uint32_t>(p[3]) << 24));
-}
 
 void CheckSide(const FieldReader& in, const char* what, std::int32_t value) {
     if (value < 0) in.Fail(std::string(what) + " " + std::to_string(value) + " is negative");
@@ -72,14 +67,6 @@ void CheckSide(const FieldReader& in, const char* what, std::int32_t value) {
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
-
-StoredCell LevelRecord::Cell(int row, int col) const {
-    assert(row >= 1 && row <= Height && col >= 1 && col <= Width);
-    const std::size_t index = static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(Width) +
-                              static_cast<std::size_t>(col - 1);
-    const std::uint8_t* p = Cells.data() + index * kCellBytes;
-    return StoredCell{Le32(p), static_cast<std::uint32_t>(Le32(p + 4)), Le32(p + 8), Le32(p + 12)};
-}
 
 std::vector<std::uint8_t> ReadLevelSetFile(const std::string& path, const std::string& file_name) {
     try {
@@ -129,7 +116,6 @@ LevelRecord ParseLevelRecord(std::span<const std::uint8_t> bytes, const std::str
     FieldReader in(bytes, file_name, k);
     in.SeekTo(set.Offsets[k]);
     LevelRecord r;
-    r.Offset = in.Position();
     r.TileSetName = in.ShortString("the tile-set name");
     if (!r.TileSetName.empty() && !IsPlainFileName(r.TileSetName))
         in.Fail("tile-set name " + Quoted(r.TileSetName) + " is not a plain file name");
@@ -141,20 +127,28 @@ LevelRecord ParseLevelRecord(std::span<const std::uint8_t> bytes, const std::str
     CheckSide(in, "width", r.Width);
     r.Height = in.Int("the height");
     CheckSide(in, "height", r.Height);
-    const std::size_t cell_count = static_cast<std::size_t>(r.Width) * static_cast<std::size_t>(r.Height);
-    r.Cells = in.Bytes(cell_count * kCellBytes, "the cells");
+    r.Cells = in.Cells(static_cast<std::size_t>(r.Width) * static_cast<std::size_t>(r.Height));
     r.InfotronQuota = in.Int("the infotrons needed");
-    r.End = in.Position();
 
     int markers = 0;
-    for (std::size_t i = 0; i < cell_count; ++i) {
-        const std::int32_t code = Le32(r.Cells.data() + i * kCellBytes);
-        if (code == EnemyStartA || code == EnemyStartB) ++markers;
-    }
+    for (const StoredCell& cell : r.Cells)
+        if (cell.Code == EnemyStartA || cell.Code == EnemyStartB) ++markers;
     if (markers > kMaxEnemies)
         in.Fail("holds " + std::to_string(markers) + " enemy markers; a level holds at most " +
                 std::to_string(kMaxEnemies));
     return r;
+}
+
+LevelSetRecord ReadLevelSet(std::span<const std::uint8_t> bytes, const std::string& file_name) {
+    Tlevels header;
+    LevelNames names;
+    ReadLevelIndex(bytes, file_name, header, names);
+    LevelSetRecord set;
+    set.Reserved = header.Reserved;
+    set.Title = header.Title;
+    for (std::int32_t k = 1; k <= header.Count; ++k)
+        set.Levels.push_back(ParseLevelRecord(bytes, file_name, header, k));
+    return set;
 }
 
 void ReadLevel(std::span<const std::uint8_t> bytes, const std::string& file_name, const Tlevels& set, std::int32_t k,
@@ -170,7 +164,7 @@ void ReadLevel(std::span<const std::uint8_t> bytes, const std::string& file_name
     level.Height = r.Height;
     for (int i = 1; i <= r.Height; ++i) {
         for (int j = 1; j <= r.Width; ++j) {
-            const StoredCell stored = r.Cell(i, j);
+            const StoredCell& stored = r.Cell(i, j);
             LevelCell& cell = level.CellAt(i, j);
             cell.Code = stored.Code;
             cell.Spare = stored.Spare;

@@ -18,40 +18,13 @@
 #include <vector>
 
 #include "level/level.h"
+#include "level/level_record.h"
 #include "level/level_set.h"
 
 namespace level {
 
-constexpr std::size_t kCellBytes = 16;
 // The largest set of 100 levels of 99 x 99 is under 16 MiB; anything much larger is not a level set.
 constexpr std::size_t kMaxLevelSetBytes = std::size_t{64} << 20;
-
-// The four integers of one cell as the file holds them.
-struct StoredCell {
-    std::int32_t Code = 0;
-    std::uint32_t Spare = 0;
-    std::int32_t Layer = 0;
-    std::int32_t PatternBase = 0;
-    friend bool operator==(const StoredCell&, const StoredCell&) = default;
-};
-
-// One level record as stored, already checked against every limit.
-struct LevelRecord {
-    std::string TileSetName;
-    std::string Title;
-    std::int32_t StartX = 0;
-    std::int32_t StartY = 0;
-    std::int32_t HeaderValue = 0;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-    std::span<const std::uint8_t> Cells;  // W x H x 16 bytes inside the file's bytes
-    std::int32_t InfotronQuota = 0;
-    std::size_t Offset = 0;  // where the record starts in the file
-    std::size_t End = 0;     // one past its last byte
-
-    // Row 1..Height, column 1..Width.
-    StoredCell Cell(int row, int col) const;
-};
 
 // The whole file; one that cannot be read, or is larger than any level set, throws LevelError.
 std::vector<std::uint8_t> ReadLevelSetFile(const std::string& path, const std::string& file_name);
@@ -67,6 +40,9 @@ void ReadLevelIndex(std::span<const std::uint8_t> bytes, const std::string& file
 // (an empty one is read as it is: level start refuses it when it differs from the tile set loaded).
 LevelRecord ParseLevelRecord(std::span<const std::uint8_t> bytes, const std::string& file_name, const Tlevels& set,
                              std::int32_t k);
+
+// Every level of the set, each checked as ParseLevelRecord checks it.
+LevelSetRecord ReadLevelSet(std::span<const std::uint8_t> bytes, const std::string& file_name);
 
 // Reads level k into `level` and does the first half of level start: every cell reset except its code, the
 // record's fields and cells, the frame, and the enemy markers turned into enemies. The player's start and the

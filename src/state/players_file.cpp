@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "assets/byte_cursor.h"
-#include "assets/byte_writer.h"
 #include "kit/atomic_file.h"
+#include "kit/byte_writer.h"
 #include "kit/data_file.h"
+#include "kit/field_reader.h"
 #include "kit/file_error.h"
 #include "kit/whole_file.h"
 #include "state/state_error.h"
@@ -18,54 +18,40 @@ namespace {
 constexpr std::size_t kMaxPlayersBytes = 12 + kMaxPlayers * (1 + 255 + 4 + 1);
 constexpr std::size_t kMaxNameBytes = 255;
 
-// Reads one field; a file that ends inside it is refused by the field's name.
-class FieldReader {
-public:
-    FieldReader(std::span<const std::uint8_t> bytes, const std::string& file_name)
-        : cursor_(bytes), file_name_(file_name) {}
-
-    template <typename Read>
-    auto Field(const std::string& what, Read read) {
-        try {
-            return read(cursor_);
-        } catch (const assets::ArchiveError&) {
-            throw StateError(file_name_, "the file ends inside " + what + " (offset " +
-                                             std::to_string(cursor_.Position()) + ", " +
-                                             std::to_string(cursor_.Size()) + " bytes in all)");
-        }
-    }
-
-private:
-    assets::ByteCursor cursor_;
-    const std::string& file_name_;
-};
+// The file's fields; a file that ends inside one is refused by the field's name.
+kit::FieldReader Fields(std::span<const std::uint8_t> bytes, const std::string& file_name) {
+    return kit::FieldReader(bytes, [&file_name](const kit::ShortRead& s) {
+        throw StateError(file_name, "the file ends inside " + std::string(s.field) + " (offset " +
+                                        std::to_string(s.offset) + ", " + std::to_string(s.size) +
+                                        " bytes in all)");
+    });
+}
 
 }  // namespace
 
 void ReadPlayers(std::span<const std::uint8_t> bytes, const std::string& file_name, Roster& roster,
                  std::int32_t& speed) {
-    FieldReader in(bytes, file_name);
-    const auto i32 = [](assets::ByteCursor& c) { return c.I32(); };
-    const std::int32_t count = in.Field("the player count", i32);
+    kit::FieldReader in = Fields(bytes, file_name);
+    const std::int32_t count = in.I32("the player count");
     if (count < 0 || count > kMaxPlayers)
         throw StateError(file_name, "holds " + std::to_string(count) + " players; the roster has room for 0 to " +
                                         std::to_string(kMaxPlayers));
     Roster read = roster;
     read.PlayerCount = count;
-    read.PlayerFileReserved = in.Field("the reserved integer", i32);
-    const std::int32_t read_speed = in.Field("the speed", i32);
+    read.PlayerFileReserved = in.I32("the reserved integer");
+    const std::int32_t read_speed = in.I32("the speed");
     for (std::int32_t k = 1; k <= count; ++k) {
         const std::string player = "player " + std::to_string(k);
-        read.PlayerName[k] = std::string(in.Field(player + "'s name", [](assets::ByteCursor& c) { return c.ShortString(); }));
-        read.PlayerLevel[k] = in.Field(player + "'s level", i32);
-        read.PlayerCharacter[k] = in.Field(player + "'s character", [](assets::ByteCursor& c) { return c.U8(); });
+        read.PlayerName[k] = std::string(in.ShortString(player + "'s name"));
+        read.PlayerLevel[k] = in.I32(player + "'s level");
+        read.PlayerCharacter[k] = in.U8(player + "'s character");
     }
     roster = std::move(read);
     speed = read_speed;
 }
 
 std::vector<std::uint8_t> FormatPlayers(const Roster& roster, std::int32_t speed) {
-    assets::ByteWriter out;
+    kit::ByteWriter out;
     const std::int32_t count = std::clamp(roster.PlayerCount, 0, kMaxPlayers);
     out.I32(count);
     out.I32(roster.PlayerFileReserved);

@@ -8,8 +8,8 @@
 #include "assets/archive_error.h"
 #include "assets/archive_reader.h"
 #include "assets/archive_writer.h"
-#include "assets/byte_writer.h"
 #include "assets/stream_builder.h"
+#include "kit/byte_writer.h"
 
 namespace assets {
 namespace {
@@ -110,7 +110,7 @@ TEST(ArchiveReader, ColourKeyNamesIncludingSystemColoursAndNone) {
 TEST(ArchiveReader, PictureClasses) {
     // "TBitmap": a length and a whole BMP file.
     const auto dib = TinyDib();
-    ByteWriter bitmap;
+    kit::ByteWriter bitmap;
     bitmap.U32(static_cast<std::uint32_t>(14 + dib.size()));
     bitmap.Chars("BM");
     bitmap.U32(static_cast<std::uint32_t>(14 + dib.size()));
@@ -209,7 +209,7 @@ TEST(ArchiveReader, EveryTruncationFailsCleanly) {
 
 // Run-length pictures are huge for their bytes: a few hundred bytes must not make the reader allocate gigabytes.
 TEST(ArchiveReader, RefusesPicturesTooLargeTogether) {
-    ByteWriter dib;  // 2048 x 2048 RLE8, nothing but "end of bitmap"
+    kit::ByteWriter dib;  // 2048 x 2048 RLE8, nothing but "end of bitmap"
     for (const std::uint32_t v : {40u, 2048u, 2048u}) dib.U32(v);
     dib.U16(1);
     dib.U16(8);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "assets/archive_error.h"
-#include "assets/byte_writer.h"
 #include "assets/dib.h"
 #include "assets/test_files.h"
+#include "kit/byte_writer.h"
 
 namespace assets {
 namespace {
@@ -65,7 +65,7 @@ DibLayout Layout(std::int32_t width, std::int32_t height, std::uint16_t bit_coun
 }
 
 std::vector<std::uint8_t> MakeDib(const DibLayout& s) {
-    ByteWriter w;
+    kit::ByteWriter w;
     w.U32(s.header_size);
     w.I32(s.width);
     w.I32(s.height);
@@ -229,7 +229,7 @@ TEST(Dib, BitmapFileHonoursItsPixelOffset) {
     s.bit_count = 24;
     s.pixels = {0x33, 0x22, 0x11, 0};
     const auto dib = MakeDib(s);
-    ByteWriter file;
+    kit::ByteWriter file;
     file.Chars("BM");
     file.U32(0);
     file.U32(0);

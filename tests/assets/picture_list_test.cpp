@@ -32,13 +32,19 @@ TEST(PictureList, FindsByNameWithoutRegardToCaseAndByIndex) {
     EXPECT_EQ(list.Find("MESAJFOND").Width(), 2);  // the first of equal names
     EXPECT_EQ(list.IndexOf("Ball"), 0);
     EXPECT_EQ(list.IndexOf("nothing"), -1);
+    EXPECT_EQ(list.FindIndex("mesajFOND"), 1);
     EXPECT_EQ(list.Items(2).Width(), 3);
-    try {
-        list.Find("explozie");
-        ADD_FAILURE();
-    } catch (const ArchiveError& e) {
-        EXPECT_STREQ(e.what(), "Image 'explozie' not found");
-    }
+    // A missing name fails the same way whether the item or its index is asked for.
+    const auto error_of = [](auto&& lookup) -> std::string {
+        try {
+            lookup();
+        } catch (const ArchiveError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    EXPECT_EQ(error_of([&] { list.Find("explozie"); }), "Image 'explozie' not found");
+    EXPECT_EQ(error_of([&] { list.FindIndex("explozie"); }), "Image 'explozie' not found");
     try {
         list.Items(3);
         ADD_FAILURE();

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/byte_writer.h"
 #include "assets/object_stream.h"
+#include "kit/byte_writer.h"
 
 namespace assets::testing {
 
@@ -73,7 +73,7 @@ public:
     }
     // "Picture.Data" contents: a class name and its data.
     static std::vector<std::uint8_t> PictureData(std::string_view class_name, std::span<const std::uint8_t> data) {
-        ByteWriter w;
+        kit::ByteWriter w;
         w.U8(static_cast<std::uint8_t>(class_name.size()));
         w.Chars(class_name);
         w.Bytes(data);
@@ -88,7 +88,7 @@ public:
     std::vector<std::uint8_t> Take() { return w_.Take(); }
 
 private:
-    ByteWriter w_;
+    kit::ByteWriter w_;
 };
 
 }  // namespace assets::testing

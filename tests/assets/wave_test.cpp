@@ -6,9 +6,9 @@
 
 #include "assets/archive_error.h"
 #include "assets/archive_writer.h"
-#include "assets/byte_writer.h"
 #include "assets/wave.h"
 #include "assets/wave_list.h"
+#include "kit/byte_writer.h"
 
 namespace assets {
 namespace {
@@ -24,7 +24,7 @@ struct WaveLayout {
 };
 
 std::vector<std::uint8_t> MakeWave(const WaveLayout& s) {
-    ByteWriter w;
+    kit::ByteWriter w;
     w.Chars("RIFF");
     w.U32(0);
     w.Chars("WAVE");

@@ -38,8 +38,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    void WriteSet(const levels::LevelSetData& set) {
-        level_testing::WriteFile(dir_ / "Brambulon.lev", levels::WriteLevelSet(set));
+    void WriteSet(const level::LevelSetRecord& set) {
+        level_testing::WriteFile(dir_ / "Brambulon.lev", level::WriteLevelSet(set));
     }
     void Create() {
         form_ = std::make_unique<app::TMainForm>(display_, clock_, dir_.string() + "/", true);

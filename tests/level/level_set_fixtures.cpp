@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "levels/legend.h"
+#include "level/legend.h"
 
 namespace level_testing {
 
-levels::LevelData Level(std::int32_t w, std::int32_t h, std::int32_t fill) {
-    levels::LevelData l;
+level::LevelRecord Level(std::int32_t w, std::int32_t h, std::int32_t fill) {
+    level::LevelRecord l;
     l.TileSetName = "tiles.dxg";
     l.Title = "Level";
     l.Width = w;
@@ -19,20 +19,20 @@ levels::LevelData Level(std::int32_t w, std::int32_t h, std::int32_t fill) {
     return l;
 }
 
-levels::LevelData LevelFromRows(const std::vector<std::string>& rows, const std::string& tile_set) {
-    levels::LevelData l = Level(rows.empty() ? 0 : static_cast<std::int32_t>(rows[0].size()),
-                                static_cast<std::int32_t>(rows.size()));
+level::LevelRecord LevelFromRows(const std::vector<std::string>& rows, const std::string& tile_set) {
+    level::LevelRecord l = Level(rows.empty() ? 0 : static_cast<std::int32_t>(rows[0].size()),
+                                 static_cast<std::int32_t>(rows.size()));
     l.TileSetName = tile_set;
     for (int i = 1; i <= l.Height; ++i) {
         for (int j = 1; j <= l.Width; ++j) {
             const char c = rows[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
-            if (c == levels::kStartChar) {
+            if (c == level::kStartChar) {
                 l.StartX = 40 * j + 20;
                 l.StartY = 40 * i + 20;
                 l.Cell(i, j).Code = level::Empty;
                 continue;
             }
-            const auto code = levels::CodeOfChar(c);
+            const auto code = level::CodeOfChar(c);
             if (!code) throw std::invalid_argument("not in the legend");
             l.Cell(i, j).Code = *code;
         }
@@ -41,7 +41,7 @@ levels::LevelData LevelFromRows(const std::vector<std::string>& rows, const std:
 }
 
 std::vector<std::uint8_t> Header(std::int32_t count, const std::vector<std::int32_t>& offsets) {
-    assets::ByteWriter out;
+    kit::ByteWriter out;
     out.I32(0);
     out.U8(4);
     out.Chars("Test");
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> Header(std::int32_t count, const std::vector<std::int3
 
 std::vector<std::uint8_t> Record(const std::string& tile_set, const std::string& name, std::int32_t w, std::int32_t h,
                                  std::int32_t quota) {
-    assets::ByteWriter out;
+    kit::ByteWriter out;
     out.U8(static_cast<std::uint8_t>(tile_set.size()));
     out.Chars(tile_set);
     out.U8(static_cast<std::uint8_t>(name.size()));

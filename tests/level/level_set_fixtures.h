@@ -8,25 +8,27 @@
 #include <vector>
 
 #include "assets/archive_writer.h"
-#include "assets/byte_writer.h"
+#include "kit/byte_writer.h"
+#include "level/level_record.h"
+#include "level/level_set_reader.h"
+#include "level/level_set_writer.h"
 #include "level/tile_code.h"
-#include "levels/level_set_data.h"
 
 namespace level_testing {
 
 // A w x h level, or one drawn as text, one string per row, with the map legend of the level sources ('@': the
 // player's start on an Empty cell; otherwise the start is the centre of cell (1, 1)).
-levels::LevelData Level(std::int32_t w, std::int32_t h, std::int32_t fill = level::Empty);
-levels::LevelData LevelFromRows(const std::vector<std::string>& rows, const std::string& tile_set = "tiles.dxg");
+level::LevelRecord Level(std::int32_t w, std::int32_t h, std::int32_t fill = level::Empty);
+level::LevelRecord LevelFromRows(const std::vector<std::string>& rows, const std::string& tile_set = "tiles.dxg");
 
-inline levels::LevelSetData Set(std::vector<levels::LevelData> levels) {
-    levels::LevelSetData set;
+inline level::LevelSetRecord Set(std::vector<level::LevelRecord> levels) {
+    level::LevelSetRecord set;
     set.Title = "Test set";
     set.Levels = std::move(levels);
     return set;
 }
 
-inline std::vector<std::uint8_t> Bytes(const levels::LevelSetData& set) { return levels::WriteLevelSet(set); }
+inline std::vector<std::uint8_t> Bytes(const level::LevelSetRecord& set) { return level::WriteLevelSet(set); }
 
 // The header of a hand-made file: reserved 0, a title, count, and the given offsets (the rest of the 1000 zero).
 std::vector<std::uint8_t> Header(std::int32_t count, const std::vector<std::int32_t>& offsets);

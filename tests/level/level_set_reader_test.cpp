@@ -109,7 +109,9 @@ TEST(LevelIndex, RefusesBadFilesNamingTheFileTheLevelAndTheFault) {
         {"offset past the end", Header(1, {header_size}),
          "Test.lev: level 1: its record offset " + std::to_string(header_size) + " lies past the end of the file"},
         {"negative offset", Header(1, {-4}), "Test.lev: level 1: its record offset -4 lies before the start"},
-        {"name past the end", Join(header_only, {9, 'a'}), "Test.lev: level 1: the file ends inside the tile-set name"},
+        {"name past the end", Join(header_only, {9, 'a'}),
+         "Test.lev: level 1: the file ends inside the tile-set name (9 bytes needed at offset " +
+             std::to_string(header_size + 1) + ", 1 left)"},
         {"second level bad", Join(Join(Header(2, {header_size, 1 << 30}), Record("t", "n", 0, 0)), {}),
          "Test.lev: level 2: its record offset 1073741824 lies past the end"},
     };
@@ -126,7 +128,7 @@ TEST(LevelIndex, RefusesBadFilesNamingTheFileTheLevelAndTheFault) {
 
 class ReadLevelTest : public ::testing::Test {
 protected:
-    void Read(const levels::LevelSetData& data, std::int32_t k) {
+    void Read(const level::LevelSetRecord& data, std::int32_t k) {
         bytes_ = Bytes(data);
         level::ReadLevelIndex(bytes_, kFile, index_.set, index_.names);
         level::ReadLevel(bytes_, kFile, index_.set, k, *level_);

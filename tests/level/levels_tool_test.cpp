@@ -9,10 +9,10 @@
 
 #include <unistd.h>
 
+#include "level/legend.h"
 #include "level/level_set_reader.h"
+#include "level/level_source.h"
 #include "level_set_fixtures.h"
-#include "levels/legend.h"
-#include "levels/level_source.h"
 #include "levels/levels_tool.h"
 
 namespace {
@@ -29,28 +29,28 @@ std::string ReadText(const fs::path& path) {
 std::map<std::string, std::string> Folder(const fs::path& dir) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().extension() == ".level" || entry.path().filename() == levels::kSetFileName)
+        if (entry.path().extension() == ".level" || entry.path().filename() == level::kSetFileName)
             files[entry.path().filename().string()] = ReadText(entry.path());
     return files;
 }
 
 TEST(Legend, GivesEveryCode0To81ItsOwnCharacter) {
     std::set<char> used;
-    for (std::int32_t code = 0; code <= levels::kLastLegendCode; ++code) {
-        const auto c = levels::CharOfCode(code);
+    for (std::int32_t code = 0; code <= level::kLastLegendCode; ++code) {
+        const auto c = level::CharOfCode(code);
         ASSERT_TRUE(c) << code;
         EXPECT_TRUE(*c > ' ' && *c < 0x7F) << code;
         EXPECT_TRUE(used.insert(*c).second) << "character '" << *c << "' twice";
-        EXPECT_EQ(levels::CodeOfChar(*c), code);
+        EXPECT_EQ(level::CodeOfChar(*c), code);
     }
-    EXPECT_FALSE(used.count(levels::kStartChar));
-    EXPECT_FALSE(used.count(levels::kCodedChar));
-    EXPECT_FALSE(levels::CharOfCode(82));
-    EXPECT_FALSE(levels::CharOfCode(-1));
+    EXPECT_FALSE(used.count(level::kStartChar));
+    EXPECT_FALSE(used.count(level::kCodedChar));
+    EXPECT_FALSE(level::CharOfCode(82));
+    EXPECT_FALSE(level::CharOfCode(-1));
 }
 
 // Every field a level record holds, with values the map cannot show.
-levels::LevelSetData Unusual() {
+level::LevelSetRecord Unusual() {
     auto odd = level_testing::LevelFromRows({"=*X.", "EF.."});
     odd.Title = "Quotes \" and \\ and bytes \x01\xE9";
     odd.TileSetName = "";
@@ -72,25 +72,25 @@ levels::LevelSetData Unusual() {
 }
 
 TEST(LevelSources, TextAndFileTurnIntoEachOtherWithoutLoss) {
-    const levels::LevelSetData set = Unusual();
-    for (const levels::LevelData& level : set.Levels) {
-        const std::string text = levels::FormatLevelSource(level);
-        const levels::LevelData back = levels::ParseLevelSource(text, "x.level");
-        EXPECT_EQ(back, level) << text;
-        EXPECT_EQ(levels::FormatLevelSource(back), text);
+    const level::LevelSetRecord set = Unusual();
+    for (const level::LevelRecord& record : set.Levels) {
+        const std::string text = level::FormatLevelSource(record);
+        const level::LevelRecord back = level::ParseLevelSource(text, "x.level");
+        EXPECT_EQ(back, record) << text;
+        EXPECT_EQ(level::FormatLevelSource(back), text);
     }
-    const std::vector<std::uint8_t> bytes = levels::WriteLevelSet(set);
-    EXPECT_EQ(levels::ReadLevelSetData(bytes, "x.lev"), set);
-    EXPECT_EQ(levels::FormatLevelSource(set.Levels[1]), "name: \"Level\"\ntileset: \"tiles.dxg\"\nsize: 2 1\n"
+    const std::vector<std::uint8_t> bytes = level::WriteLevelSet(set);
+    EXPECT_EQ(level::ReadLevelSet(bytes, "x.lev"), set);
+    EXPECT_EQ(level::FormatLevelSource(set.Levels[1]), "name: \"Level\"\ntileset: \"tiles.dxg\"\nsize: 2 1\n"
                                                         "infotrons: 0\nstart: 1 1\nmap:\nO*\n");
-    EXPECT_NE(levels::FormatLevelSource(set.Levels[0]).find("cell 2 3 code=1000\ncell 2 4 layer=99 pattern=-1 spare=4000000000\n"),
+    EXPECT_NE(level::FormatLevelSource(set.Levels[0]).find("cell 2 3 code=1000\ncell 2 4 layer=99 pattern=-1 spare=4000000000\n"),
               std::string::npos);
 }
 
 TEST(LevelSources, AHandWrittenLevelMayUseCommentsAndEitherFormOfStart) {
-    const levels::LevelData a = levels::ParseLevelSource(
+    const level::LevelRecord a = level::ParseLevelSource(
         "# a comment\nname: \"A\"\n\ntileset: \"computer.dxg\"\nsize: 3 1\ninfotrons: 2\nmap:\n.@*\n# after\n", "a");
-    const levels::LevelData b = levels::ParseLevelSource(
+    const level::LevelRecord b = level::ParseLevelSource(
         "size: 3 1\nstart: 1 2\ntileset: \"computer.dxg\"\ninfotrons: 2\nname: \"A\"\nmap:\n..*\n", "b");
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.StartX, 100);
@@ -133,14 +133,14 @@ TEST(LevelSources, RefusesMistakesNamingTheFileAndLine) {
     };
     for (const Case& c : cases) {
         try {
-            levels::ParseLevelSource(c.text, "a.level");
+            level::ParseLevelSource(c.text, "a.level");
             ADD_FAILURE() << c.message;
-        } catch (const levels::SourceError& e) {
+        } catch (const level::SourceError& e) {
             EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
         }
     }
-    EXPECT_THROW(levels::ParseSetSource("title: \"x\"\nlevel: ../a.level\n", "levelset.txt"), levels::SourceError);
-    EXPECT_THROW(levels::ParseSetSource("level: a.level\n", "levelset.txt"), levels::SourceError);
+    EXPECT_THROW(level::ParseSetSource("title: \"x\"\nlevel: ../a.level\n", "levelset.txt"), level::SourceError);
+    EXPECT_THROW(level::ParseSetSource("level: a.level\n", "levelset.txt"), level::SourceError);
 }
 
 class LevelsTool : public ::testing::Test {
@@ -182,7 +182,7 @@ TEST_F(LevelsTool, TheStandardSourcesComeBackByteForByte) {
 }
 
 TEST_F(LevelsTool, AnyFileComesBackFromItsSources) {
-    level_testing::WriteFile(Path("odd.lev"), levels::WriteLevelSet(Unusual()));
+    level_testing::WriteFile(Path("odd.lev"), level::WriteLevelSet(Unusual()));
     ASSERT_EQ(Tool({"decompile", Path("odd.lev"), Path("src")}), 0) << err_;
     EXPECT_TRUE(fs::exists(Path("src/01-quotes-and-and-bytes.level")));
     EXPECT_TRUE(fs::exists(Path("src/03.level")));
@@ -198,8 +198,8 @@ TEST_F(LevelsTool, AnyFileComesBackFromItsSources) {
     ASSERT_EQ(Tool({"decompile", Path("shared.lev"), Path("shared")}), 0) << err_;
     EXPECT_NE(err_.find("not in the standard layout"), std::string::npos);
     ASSERT_EQ(Tool({"compile", Path("shared"), Path("shared2.lev")}), 0) << err_;
-    const auto again = levels::ReadLevelSetData(level::ReadLevelSetFile(Path("shared2.lev"), "s"), "s");
-    EXPECT_EQ(again, levels::ReadLevelSetData(shared, "s"));
+    const auto again = level::ReadLevelSet(level::ReadLevelSetFile(Path("shared2.lev"), "s"), "s");
+    EXPECT_EQ(again, level::ReadLevelSet(shared, "s"));
 }
 
 TEST_F(LevelsTool, ListShowsSizeTileSetQuotaAndContents) {
@@ -207,7 +207,7 @@ TEST_F(LevelsTool, ListShowsSizeTileSetQuotaAndContents) {
     level.Title = "Show me";
     auto quota = level_testing::LevelFromRows({"@***"});
     quota.InfotronQuota = 2;
-    level_testing::WriteFile(Path("l.lev"), levels::WriteLevelSet(level_testing::Set({level, quota})));
+    level_testing::WriteFile(Path("l.lev"), level::WriteLevelSet(level_testing::Set({level, quota})));
     ASSERT_EQ(Tool({"list", Path("l.lev")}), 0) << err_;
     EXPECT_EQ(out_, "\"Test set\": 2 levels\n"
                     "  1   4 x 2   tiles.dxg      needs all 2   \"Show me\"  infotrons 2  enemies-A 1  enemies-B 1  "

@@ -14,9 +14,9 @@
 
 #include "kit/input.h"
 #include "kit/random.h"
+#include "level/legend.h"
 #include "level/level.h"
 #include "level/level_start.h"
-#include "levels/legend.h"
 #include "sim/game.h"
 #include "sim/murphy.h"
 
@@ -67,7 +67,7 @@ struct TinyGame {
                 if (ch == '@') {
                     Level.StartX = 40 * c + 20;
                     Level.StartY = 40 * r + 20;
-                } else if (const auto found = levels::CodeOfChar(ch)) {
+                } else if (const auto found = level::CodeOfChar(ch)) {
                     code = *found;
                 } else {
                     ADD_FAILURE() << "no tile code for '" << ch << "'";
@@ -112,7 +112,7 @@ struct TinyGame {
         std::vector<std::string> out;
         for (int r = 1; r <= Level.Height; ++r) {
             std::string row;
-            for (int c = 1; c <= Level.Width; ++c) row += levels::CharOfCode(Code(r, c)).value_or('?');
+            for (int c = 1; c <= Level.Width; ++c) row += level::CharOfCode(Code(r, c)).value_or('?');
             out.push_back(row);
         }
         return out;

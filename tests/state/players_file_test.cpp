@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/byte_writer.h"
+#include "kit/byte_writer.h"
 #include "state/state_error.h"
 #include "support/scratch_data.h"
 
@@ -20,7 +20,7 @@ struct Player {
 // The file as the layout gives it, written field by field.
 std::vector<std::uint8_t> File(std::int32_t count, std::int32_t reserved, std::int32_t speed,
                                const std::vector<Player>& players) {
-    assets::ByteWriter out;
+    kit::ByteWriter out;
     out.I32(count);
     out.I32(reserved);
     out.I32(speed);
@@ -66,7 +66,8 @@ TEST(PlayersFile, CountsOutsideTheRosterAndShortFilesAreRefusedAndChangeNothing)
         {File(-1, 0, 300, {}), "holds -1 players"},
         {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 2), "the file ends inside the player count"},
         {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 10), "the file ends inside the speed"},
-        {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 14), "the file ends inside player 1's name"},
+        {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 14),
+         "playersnames.grf: the file ends inside player 1's name (offset 13, 14 bytes in all)"},
         {std::vector<std::uint8_t>(whole.begin(), whole.begin() + 6), "the file ends inside the reserved integer"},
         {std::vector<std::uint8_t>(whole.begin(), whole.end() - 1), "the file ends inside player 2's character"},
     };

@@ -11,8 +11,10 @@
 
 #include "kit/atomic_file.h"
 #include "level/level_error.h"
+#include "level/level_set_reader.h"
+#include "level/level_set_writer.h"
+#include "level/level_source.h"
 #include "level/tile_code.h"
-#include "levels/level_source.h"
 
 namespace levels {
 
@@ -27,7 +29,7 @@ constexpr const char* kUsage =
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw SourceError(path.string() + ": cannot be read");
+    if (!in) throw level::SourceError(path.string() + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -60,37 +62,37 @@ constexpr CodeGroup kGroups[] = {
 
 }  // namespace
 
-LevelSetData CompileSources(const fs::path& dir) {
-    const fs::path set_path = dir / kSetFileName;
-    const SetSource source = ParseSetSource(ReadText(set_path), set_path.string());
-    LevelSetData set;
+level::LevelSetRecord CompileSources(const fs::path& dir) {
+    const fs::path set_path = dir / level::kSetFileName;
+    const level::SetSource source = level::ParseSetSource(ReadText(set_path), set_path.string());
+    level::LevelSetRecord set;
     set.Title = source.Title;
     set.Reserved = source.Reserved;
     for (const std::string& file : source.LevelFiles) {
         const fs::path path = dir / file;
-        set.Levels.push_back(ParseLevelSource(ReadText(path), path.string()));
+        set.Levels.push_back(level::ParseLevelSource(ReadText(path), path.string()));
     }
     return set;
 }
 
-void WriteSources(const LevelSetData& set, const fs::path& dir) {
+void WriteSources(const level::LevelSetRecord& set, const fs::path& dir) {
     fs::create_directories(dir);
-    SetSource source;
+    level::SetSource source;
     source.Title = set.Title;
     source.Reserved = set.Reserved;
     for (std::size_t k = 0; k < set.Levels.size(); ++k) {
-        const std::string file = LevelFileName(static_cast<int>(k + 1), set.Levels[k].Title);
-        WriteFileAtomically(dir / file, FormatLevelSource(set.Levels[k]));
+        const std::string file = level::LevelFileName(static_cast<int>(k + 1), set.Levels[k].Title);
+        WriteFileAtomically(dir / file, level::FormatLevelSource(set.Levels[k]));
         source.LevelFiles.push_back(file);
     }
-    WriteFileAtomically(dir / kSetFileName, FormatSetSource(source));
+    WriteFileAtomically(dir / level::kSetFileName, level::FormatSetSource(source));
 }
 
-std::string ListLevels(const LevelSetData& set) {
+std::string ListLevels(const level::LevelSetRecord& set) {
     std::ostringstream out;
     out << "\"" << set.Title << "\": " << set.Levels.size() << " levels\n";
     for (std::size_t k = 0; k < set.Levels.size(); ++k) {
-        const LevelData& l = set.Levels[k];
+        const level::LevelRecord& l = set.Levels[k];
         std::array<int, std::size(kGroups)> counts{};
         for (const level::StoredCell& c : l.Cells)
             for (std::size_t g = 0; g < counts.size(); ++g)
@@ -114,11 +116,11 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
     const std::string command = args.empty() ? "" : args[0];
     try {
         if (command == "compile" && args.size() == 3) {
-            const LevelSetData set = CompileSources(args[1]);
-            const std::vector<std::uint8_t> bytes = WriteLevelSet(set);
+            const level::LevelSetRecord set = CompileSources(args[1]);
+            const std::vector<std::uint8_t> bytes = level::WriteLevelSet(set);
             // The game's own reader must take what was written, and give the same levels back.
             const std::string name = fs::path(args[2]).filename().string();
-            if (ReadLevelSetData(bytes, name) != set) throw std::logic_error(name + ": does not read back as written");
+            if (level::ReadLevelSet(bytes, name) != set) throw std::logic_error(name + ": does not read back as written");
             kit::WriteFileAtomically(args[2], std::span<const std::uint8_t>(bytes));
             out << "wrote " << args[2] << ": " << set.Levels.size() << " levels, " << bytes.size() << " bytes\n";
             return 0;
@@ -126,10 +128,10 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
         if (command == "decompile" && args.size() == 3) {
             const std::string name = fs::path(args[1]).filename().string();
             const std::vector<std::uint8_t> bytes = level::ReadLevelSetFile(args[1], name);
-            const LevelSetData set = ReadLevelSetData(bytes, name);
+            const level::LevelSetRecord set = level::ReadLevelSet(bytes, name);
             WriteSources(set, args[2]);
             out << "wrote " << set.Levels.size() << " levels to " << args[2] << "\n";
-            if (WriteLevelSet(set) != bytes)
+            if (level::WriteLevelSet(set) != bytes)
                 err << "note: " << name
                     << " is not in the standard layout (records shared, out of order or with bytes no level uses);"
                        " compiling the sources gives the same levels, not the same bytes\n";
@@ -137,7 +139,7 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
         }
         if (command == "list" && args.size() == 2) {
             const std::string name = fs::path(args[1]).filename().string();
-            out << ListLevels(ReadLevelSetData(level::ReadLevelSetFile(args[1], name), name));
+            out << ListLevels(level::ReadLevelSet(level::ReadLevelSetFile(args[1], name), name));
             return 0;
         }
     } catch (const std::exception& e) {

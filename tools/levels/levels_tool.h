@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "levels/level_set_data.h"
+#include "level/level_record.h"
 
 namespace levels {
 
 // The set described by dir/levelset.txt and the level files it names. Throws SourceError naming the file and
 // line of the first problem.
-LevelSetData CompileSources(const std::filesystem::path& dir);
+level::LevelSetRecord CompileSources(const std::filesystem::path& dir);
 
 // Writes dir/levelset.txt and one file per level (LevelFileName), creating dir if needed.
-void WriteSources(const LevelSetData& set, const std::filesystem::path& dir);
+void WriteSources(const level::LevelSetRecord& set, const std::filesystem::path& dir);
 
 // One line per level: number, size, tile set, infotrons needed, name, and how many of the codes that shape
 // play it holds.
-std::string ListLevels(const LevelSetData& set);
+std::string ListLevels(const level::LevelSetRecord& set);
 
 // The command line (without the program name); returns the exit status. Errors go to `err`, each naming the
 // file and what is wrong.

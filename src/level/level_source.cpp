@@ -1,18 +1,20 @@
-#include "levels/level_source.h"
+#include "level/level_source.h"
 
 #include <charconv>
 #include <cstdio>
 #include <optional>
 
+#include "level/legend.h"
 #include "level/level.h"
+#include "level/level_set.h"
+#include "level/level_set_reader.h"
 #include "level/tile_code.h"
-#include "levels/legend.h"
 
-namespace levels {
+namespace level {
 
 namespace {
 
-constexpr std::int32_t kDefaultLayer = level::LayerBelow;
+constexpr std::int32_t kDefaultLayer = LayerBelow;
 
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -141,22 +143,22 @@ std::string QuotedText(const std::string& s) {
     return out + "\"";
 }
 
-constexpr std::int64_t CellCentre(std::int64_t index) { return std::int64_t{level::kCellSize} * index + level::kCellSize / 2; }
+constexpr std::int64_t CellCentre(std::int64_t index) { return std::int64_t{kCellSize} * index + kCellSize / 2; }
 
 // The cell whose centre is (x, y), if any.
 std::optional<std::pair<std::int32_t, std::int32_t>> CentredCell(std::int32_t x, std::int32_t y) {
-    const std::int32_t half = level::kCellSize / 2;
-    if (x < half || y < half || (x - half) % level::kCellSize != 0 || (y - half) % level::kCellSize != 0)
+    const std::int32_t half = kCellSize / 2;
+    if (x < half || y < half || (x - half) % kCellSize != 0 || (y - half) % kCellSize != 0)
         return std::nullopt;
-    return std::pair{(y - half) / level::kCellSize, (x - half) / level::kCellSize};
+    return std::pair{(y - half) / kCellSize, (x - half) / kCellSize};
 }
 
 }  // namespace
 
-LevelData ParseLevelSource(std::string_view text, const std::string& file_name) {
+LevelRecord ParseLevelSource(std::string_view text, const std::string& file_name) {
     Context ctx(file_name);
     const auto lines = Lines(text);
-    LevelData level;
+    LevelRecord record;
     std::optional<std::string> name, tileset;
     std::optional<std::int32_t> infotrons, reserved;
     std::optional<std::pair<std::int32_t, std::int32_t>> size;
@@ -178,13 +180,13 @@ LevelData ParseLevelSource(std::string_view text, const std::string& file_name) 
         } else if (key == "tileset") {
             once(tileset.has_value());
             tileset = ctx.Quoted(value, "the tile set");
-            if (!tileset->empty() && !level::IsPlainFileName(*tileset))
+            if (!tileset->empty() && !IsPlainFileName(*tileset))
                 ctx.Fail("tile set \"" + *tileset + "\" is not a plain file name");
         } else if (key == "size") {
             once(size.has_value());
             const auto w = ctx.Count(value, 2, "size");
-            size = std::pair{static_cast<std::int32_t>(ctx.Integer(w[0], 0, level::kMaxSide, "width")),
-                             static_cast<std::int32_t>(ctx.Integer(w[1], 0, level::kMaxSide, "height"))};
+            size = std::pair{static_cast<std::int32_t>(ctx.Integer(w[0], 0, kMaxSide, "width")),
+                             static_cast<std::int32_t>(ctx.Integer(w[1], 0, kMaxSide, "height"))};
         } else if (key == "infotrons") {
             once(infotrons.has_value());
             infotrons = ctx.Int32(value, "infotrons");
@@ -216,36 +218,36 @@ LevelData ParseLevelSource(std::string_view text, const std::string& file_name) 
     if (!infotrons) ctx.Fail("the level has no 'infotrons:'");
     if (!map_seen) ctx.Fail("the level has no 'map:'");
 
-    level.Title = *name;
-    level.TileSetName = *tileset;
-    level.Width = size->first;
-    level.Height = size->second;
-    level.InfotronQuota = *infotrons;
-    level.HeaderValue = reserved.value_or(0);
-    level.Cells.assign(static_cast<std::size_t>(level.Width) * static_cast<std::size_t>(level.Height),
-                       level::StoredCell{level::Empty, 0, kDefaultLayer, 0});
+    record.Title = *name;
+    record.TileSetName = *tileset;
+    record.Width = size->first;
+    record.Height = size->second;
+    record.InfotronQuota = *infotrons;
+    record.HeaderValue = reserved.value_or(0);
+    record.Cells.assign(static_cast<std::size_t>(record.Width) * static_cast<std::size_t>(record.Height),
+                       StoredCell{Empty, 0, kDefaultLayer, 0});
 
     // The map: exactly `height` rows of `width` characters, read as they stand.
-    std::vector<bool> coded(level.Cells.size(), false);
+    std::vector<bool> coded(record.Cells.size(), false);
     bool start_in_map = false;
-    for (int row = 1; row <= level.Height; ++row, ++i) {
+    for (int row = 1; row <= record.Height; ++row, ++i) {
         ctx.At(i + 1);
         if (i >= lines.size()) ctx.Fail("the map has " + std::to_string(row - 1) + " rows; the size says " +
-                                        std::to_string(level.Height));
+                                        std::to_string(record.Height));
         const std::string_view line = lines[i];
-        if (line.size() != static_cast<std::size_t>(level.Width))
+        if (line.size() != static_cast<std::size_t>(record.Width))
             ctx.Fail("map row " + std::to_string(row) + " has " + std::to_string(line.size()) +
-                     " characters; the size says " + std::to_string(level.Width));
-        for (int col = 1; col <= level.Width; ++col) {
+                     " characters; the size says " + std::to_string(record.Width));
+        for (int col = 1; col <= record.Width; ++col) {
             const char c = line[static_cast<std::size_t>(col - 1)];
-            level::StoredCell& cell = level.Cell(row, col);
+            StoredCell& cell = record.Cell(row, col);
             if (c == kStartChar) {
                 if (start_in_map || start_xy) ctx.Fail("the start is given twice");
                 start_in_map = true;
-                cell.Code = level::Empty;
+                cell.Code = Empty;
                 start_xy = std::pair{CellCentre(col), CellCentre(row)};
             } else if (c == kCodedChar) {
-                coded[static_cast<std::size_t>(&cell - level.Cells.data())] = true;
+                coded[static_cast<std::size_t>(&cell - record.Cells.data())] = true;
             } else if (const auto code = CodeOfChar(c)) {
                 cell.Code = *code;
             } else {
@@ -258,24 +260,24 @@ LevelData ParseLevelSource(std::string_view text, const std::string& file_name) 
     }
     ctx.At(0);
     if (!start_xy) ctx.Fail("the level has no start: give 'start:' or put '@' in the map");
-    level.StartX = static_cast<std::int32_t>(start_xy->first);
-    level.StartY = static_cast<std::int32_t>(start_xy->second);
+    record.StartX = static_cast<std::int32_t>(start_xy->first);
+    record.StartY = static_cast<std::int32_t>(start_xy->second);
 
     // Cell lines.
-    std::vector<bool> described(level.Cells.size(), false);
+    std::vector<bool> described(record.Cells.size(), false);
     for (; i < lines.size(); ++i) {
         ctx.At(i + 1);
         if (IsComment(lines[i])) continue;
         const auto words = Words(lines[i]);
         if (words.size() < 4 || words[0] != "cell")
             ctx.Fail("after the map only 'cell ROW COLUMN key=value...' lines may follow");
-        const auto row = static_cast<int>(ctx.Integer(words[1], 1, level.Height, "cell row"));
-        const auto col = static_cast<int>(ctx.Integer(words[2], 1, level.Width, "cell column"));
-        const std::size_t index = static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(level.Width) +
+        const auto row = static_cast<int>(ctx.Integer(words[1], 1, record.Height, "cell row"));
+        const auto col = static_cast<int>(ctx.Integer(words[2], 1, record.Width, "cell column"));
+        const std::size_t index = static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(record.Width) +
                                   static_cast<std::size_t>(col - 1);
         if (described[index]) ctx.Fail("cell " + std::to_string(row) + " " + std::to_string(col) + " is described twice");
         described[index] = true;
-        level::StoredCell& cell = level.Cells[index];
+        StoredCell& cell = record.Cells[index];
         bool code_given = false;
         for (std::size_t w = 3; w < words.size(); ++w) {
             const auto eq = words[w].find('=');
@@ -300,40 +302,40 @@ LevelData ParseLevelSource(std::string_view text, const std::string& file_name) 
     }
     ctx.At(0);
     int markers = 0;
-    for (std::size_t index = 0; index < level.Cells.size(); ++index) {
+    for (std::size_t index = 0; index < record.Cells.size(); ++index) {
         if (coded[index] && !described[index]) {
-            const auto row = index / static_cast<std::size_t>(level.Width) + 1, col = index % static_cast<std::size_t>(level.Width) + 1;
+            const auto row = index / static_cast<std::size_t>(record.Width) + 1, col = index % static_cast<std::size_t>(record.Width) + 1;
             ctx.Fail("the cell at row " + std::to_string(row) + ", column " + std::to_string(col) +
                      " is marked '?' but has no 'cell' line with its code");
         }
-        const std::int32_t code = level.Cells[index].Code;
-        if (code == level::EnemyStartA || code == level::EnemyStartB) ++markers;
+        const std::int32_t code = record.Cells[index].Code;
+        if (code == EnemyStartA || code == EnemyStartB) ++markers;
     }
-    if (markers > level::kMaxEnemies)
-        ctx.Fail(std::to_string(markers) + " enemy markers; a level holds at most " + std::to_string(level::kMaxEnemies));
-    return level;
+    if (markers > kMaxEnemies)
+        ctx.Fail(std::to_string(markers) + " enemy markers; a level holds at most " + std::to_string(kMaxEnemies));
+    return record;
 }
 
-std::string FormatLevelSource(const LevelData& level) {
+std::string FormatLevelSource(const LevelRecord& record) {
     std::string out;
-    out += "name: " + QuotedText(level.Title) + "\n";
-    out += "tileset: " + QuotedText(level.TileSetName) + "\n";
-    out += "size: " + std::to_string(level.Width) + " " + std::to_string(level.Height) + "\n";
-    out += "infotrons: " + std::to_string(level.InfotronQuota) + "\n";
-    const auto centred = CentredCell(level.StartX, level.StartY);
-    const bool start_in_map = centred && centred->first >= 1 && centred->first <= level.Height &&
-                              centred->second >= 1 && centred->second <= level.Width &&
-                              level.Cell(centred->first, centred->second).Code == level::Empty;
+    out += "name: " + QuotedText(record.Title) + "\n";
+    out += "tileset: " + QuotedText(record.TileSetName) + "\n";
+    out += "size: " + std::to_string(record.Width) + " " + std::to_string(record.Height) + "\n";
+    out += "infotrons: " + std::to_string(record.InfotronQuota) + "\n";
+    const auto centred = CentredCell(record.StartX, record.StartY);
+    const bool start_in_map = centred && centred->first >= 1 && centred->first <= record.Height &&
+                              centred->second >= 1 && centred->second <= record.Width &&
+                              record.Cell(centred->first, centred->second).Code == Empty;
     if (!start_in_map) {
         if (centred) out += "start: " + std::to_string(centred->first) + " " + std::to_string(centred->second) + "\n";
-        else out += "start-xy: " + std::to_string(level.StartX) + " " + std::to_string(level.StartY) + "\n";
+        else out += "start-xy: " + std::to_string(record.StartX) + " " + std::to_string(record.StartY) + "\n";
     }
-    if (level.HeaderValue != 0) out += "reserved: " + std::to_string(level.HeaderValue) + "\n";
+    if (record.HeaderValue != 0) out += "reserved: " + std::to_string(record.HeaderValue) + "\n";
     out += "map:\n";
     std::string cells;
-    for (int row = 1; row <= level.Height; ++row) {
-        for (int col = 1; col <= level.Width; ++col) {
-            const level::StoredCell& c = level.Cell(row, col);
+    for (int row = 1; row <= record.Height; ++row) {
+        for (int col = 1; col <= record.Width; ++col) {
+            const StoredCell& c = record.Cell(row, col);
             const bool is_start = start_in_map && row == centred->first && col == centred->second;
             const auto ch = CharOfCode(c.Code);
             out += is_start ? kStartChar : ch ? *ch : kCodedChar;
@@ -367,10 +369,10 @@ SetSource ParseSetSource(std::string_view text, const std::string& file_name) {
             set.Reserved = ctx.Int32(value, "reserved");
             reserved = true;
         } else if (key == "level") {
-            if (!level::IsPlainFileName(value)) ctx.Fail("level file '" + std::string(value) + "' is not a plain file name");
-            if (set.LevelFiles.size() == static_cast<std::size_t>(level::kMaxLevels))
-                ctx.Fail("more than " + std::to_string(level::kMaxLevels) + " levels; a level set holds at most " +
-                         std::to_string(level::kMaxLevels));
+            if (!IsPlainFileName(value)) ctx.Fail("level file '" + std::string(value) + "' is not a plain file name");
+            if (set.LevelFiles.size() == static_cast<std::size_t>(kMaxLevels))
+                ctx.Fail("more than " + std::to_string(kMaxLevels) + " levels; a level set holds at most " +
+                         std::to_string(kMaxLevels));
             set.LevelFiles.emplace_back(value);
         } else {
             ctx.Fail("unknown line '" + std::string(lines[i]) + "'");
@@ -406,4 +408,4 @@ std::string LevelFileName(int k, const std::string& level_name) {
     return std::string(number) + (slug.empty() ? "" : "-" + slug) + ".level";
 }
 
-}  // namespace levels
+}  // namespace level

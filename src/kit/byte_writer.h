@@ -1,12 +1,14 @@
-// Appending little-endian binary fields to a byte buffer: the writing half of ByteCursor.
+// Appending little-endian binary fields to a byte buffer: the writing half of FieldReader.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-namespace assets {
+namespace kit {
 
 class ByteWriter {
 public:
@@ -36,4 +38,4 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace assets
+}  // namespace kit

@@ -1,8 +1,8 @@
-#include "levels/legend.h"
+#include "level/legend.h"
 
 #include <array>
 
-namespace levels {
+namespace level {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::optional<std::int32_t> CodeOfChar(char c) {
     return std::nullopt;
 }
 
-}  // namespace levels
+}  // namespace level

@@ -21,9 +21,9 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/level_set_data.h"
+#include "level/level_record.h"
 
-namespace levels {
+namespace level {
 
 inline constexpr const char* kSetFileName = "levelset.txt";
 
@@ -41,14 +41,14 @@ struct SetSource {
 };
 
 // Both check everything a level set file cannot hold or the game refuses.
-LevelData ParseLevelSource(std::string_view text, const std::string& file_name);
+LevelRecord ParseLevelSource(std::string_view text, const std::string& file_name);
 SetSource ParseSetSource(std::string_view text, const std::string& file_name);
 
 // The standard text: what decompile writes, and what parsing gives back unchanged.
-std::string FormatLevelSource(const LevelData& level);
+std::string FormatLevelSource(const LevelRecord& record);
 std::string FormatSetSource(const SetSource& set);
 
 // The file decompile writes level k (1-based) to: "07-boulders-roll.level", from the level's name.
 std::string LevelFileName(int k, const std::string& level_name);
 
-}  // namespace levels
+}  // namespace level

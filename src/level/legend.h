@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace levels {
+namespace level {
 
 // The player's start on an Empty cell: the cell is Empty and the player stands at its centre.
 constexpr char kStartChar = '@';
@@ -18,4 +18,4 @@ std::optional<char> CharOfCode(std::int32_t code);
 // The code of a legend character; none for '@', '?' and characters outside the legend.
 std::optional<std::int32_t> CodeOfChar(char c);
 
-}  // namespace levels
+}  // namespace level
