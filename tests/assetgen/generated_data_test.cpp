@@ -151,6 +151,18 @@ TEST(GeneratedMenuArchive, HoldsEveryNameAndEachButtonStandsWhereItsClickLands) 
     EXPECT_FALSE(list.Find("background").Transparent());
 }
 
+// The credits end on the two heroes standing apart below the last line: nothing is drawn between them (a figure
+// drawn after a line of text once began with a stroke from the text's end to Eddie's foot).
+TEST(GeneratedMenuArchive, TheCreditsEndWithNothingBetweenTheHeroes) {
+    const assets::PictureList list = LoadPictures(assets::kMenuArchive);
+    const assets::PictureItem& credits = list.Find("credits");
+    const kit::Surface& p = credits.Surface();
+    int drawn = 0;
+    for (int y = 1482; y < 1560; ++y)
+        for (int x = 172; x < 214; ++x) drawn += IsKey(credits, p.Row(y)[x]) ? 0 : 1;
+    EXPECT_EQ(drawn, 0);
+}
+
 // Every pixel of the picture is the key: drawing it leaves the surface as it was.
 bool FullyTransparent(const assets::PictureItem& item) {
     const auto& pixels = item.Surface().Pixels();
