@@ -163,6 +163,20 @@ TEST(GeneratedMenuArchive, TheCreditsEndWithNothingBetweenTheHeroes) {
     EXPECT_EQ(drawn, 0);
 }
 
+// The page arrows stand at y 400 and the page number at y 430 over every help page: the words end above them.
+TEST(GeneratedMenuArchive, TheHelpPagesEndAboveThePageArrows) {
+    const assets::PictureList list = LoadPictures(assets::kMenuArchive);
+    for (const char* name : {"c", "c1", "c2", "c3", "c4", "c5", "c6"}) {
+        const assets::PictureItem& page = list.Find(name);
+        const kit::Surface& p = page.Surface();
+        int lowest = -1;
+        for (int y = 0; y < page.PatternHeight(); ++y)
+            for (int x = 0; x < page.PatternWidth(); ++x)
+                if (!IsKey(page, p.Row(y)[x])) lowest = y;
+        EXPECT_LT(lowest, 398) << name;
+    }
+}
+
 // Every pixel of the picture is the key: drawing it leaves the surface as it was.
 bool FullyTransparent(const assets::PictureItem& item) {
     const auto& pixels = item.Surface().Pixels();
