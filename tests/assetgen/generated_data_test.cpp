@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,8 +16,10 @@
 #include "assets/picture_list.h"
 #include "assets/wave.h"
 #include "assets/wave_list.h"
+#include "audio/mix_levels.h"
 #include "game_pictures.h"
 #include "kit/color.h"
+#include "support/sound_levels.h"
 
 namespace {
 
@@ -223,6 +226,34 @@ TEST(GeneratedSounds, EveryEffectIsShortCleanAndUnclipped) {
         EXPECT_GT(peak, 8000);   // and loud enough to hear
         EXPECT_LE(std::abs(static_cast<int>(wave.samples.front())), 64);  // no click at the start
         EXPECT_LE(std::abs(static_cast<int>(wave.samples.back())), 64);   // nor at the end
+    }
+}
+
+// The mix as a player hears it at the default settings: every effect at the mixer's full volume, the songs at the
+// music volume. The effects that tell him what he is doing stand clearly above the loudest song over their whole
+// length, the music still sounds, and one effect over the music at its loudest never passes full scale.
+TEST(GeneratedSounds, TheEffectsAPlayerNeedsStandAboveTheMusic) {
+    using testing_support::PeakOf;
+    using testing_support::RmsDb;
+    double music_db = -1000;
+    int music_peak = 0;
+    for (const char* song : {"song1.wav", "song2.wav", "song3.wav", "song4.wav"}) {
+        const assets::DecodedWave wave = assets::DecodeWave(assets::ReadWholeFile(DataPath(song)));
+        music_db = std::max(music_db, RmsDb(wave.samples, audio::kMusicGain));
+        music_peak = std::max(music_peak, static_cast<int>(std::lround(PeakOf(wave.samples) * audio::kMusicGain)));
+    }
+    EXPECT_GT(music_db, -26.0) << "the music is still heard";
+
+    assets::WaveList list;
+    list.LoadFromFile(DataPath(assets::kSoundArchive));
+    for (std::string_view name : assets::kEffectNames) {
+        const assets::DecodedWave& wave = list.Find(name).Wave();
+        EXPECT_LE(PeakOf(wave.samples) + music_peak, 32767) << name << " over the music clips";
+    }
+    // Digging, taking, pushing and the exit.
+    for (std::string_view name : {"manancacircuit", "infotron", "impinge", "termina"}) {
+        const double effect_db = RmsDb(list.Find(name).Wave().samples);
+        EXPECT_GE(effect_db, music_db + 5.0) << name << " at " << effect_db << " dB against the music's " << music_db;
     }
 }
 
