@@ -17,10 +17,6 @@ kit::Key DirectionKey(kit::PadButton b) {
     }
 }
 
-// Where the pointer goes on the character screen when the pad leans left or right: the middle of each
-// character's picture, which the south button then clicks.
-constexpr int kLeftCharacterX = 234, kRightCharacterX = 410, kCharactersY = 250;
-
 }  // namespace
 
 void TMainForm::FormPadButton(kit::PadButton b, bool down) {
@@ -29,15 +25,10 @@ void TMainForm::FormPadButton(kit::PadButton b, bool down) {
     if (direction != kit::keys::kUnknown) {
         down ? Keyboard.Press(direction) : Keyboard.Release(direction);
         if (!down || Input.NameEditing) return;
-        // The player screen chooses the player with ; and . and the character screen by pointing: the pad's
-        // left and right do that there.
+        // The player screen chooses the player with ; and .: the pad's left and right do that there. (On the
+        // character screen its directions point at a picture, as the arrow keys do.)
         if (CurrentScreen == state::scrPlayerSelect && b == PadButton::kLeft) Input.SemicolonPressed = true;
         if (CurrentScreen == state::scrPlayerSelect && b == PadButton::kRight) Input.PeriodPressed = true;
-        if (CurrentScreen == state::scrCharacterSelect && (b == PadButton::kLeft || b == PadButton::kRight)) {
-            Input.MouseX = b == PadButton::kLeft ? kLeftCharacterX : kRightCharacterX;
-            Input.MouseY = kCharactersY;
-            Input.MouseMoved = true;
-        }
         return;
     }
     switch (b) {

@@ -6,9 +6,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "audio/mix_levels.h"
+
 namespace audio {
 
 namespace {
+
+static_assert(kMixerFullVolume == MIX_MAX_VOLUME);
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
@@ -160,6 +164,7 @@ bool SdlMixerOutput::PlaySong(std::string* error) {
         if (error) *error = MixerError("cannot play the song");
         return false;
     }
+    Mix_VolumeMusic(kMusicVolume);
     return true;
 }
 

@@ -1,5 +1,8 @@
 #include "frontend/character_select.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "frontend/menu_widgets.h"
 #include "state/screen_codes.h"
 
@@ -10,6 +13,22 @@ namespace {
 constexpr Box kPicturesBox{188, 480, 200, 300};
 constexpr int kLeftBelowX = 280;   // "ballmeniu"
 constexpr int kRightAboveX = 340;  // "bnmeniu"; between the two lies a gap that chooses nothing
+// Where Left and Right put the pointer: the middle of each picture, which fire then clicks.
+constexpr int kLeftPictureX = 234, kRightPictureX = 410, kPicturesY = 250;
+
+// The keyboard and the pad's directions point at a picture, so that a player without a mouse can choose; fire
+// clicks at the pointer as ever. One move per press.
+void PointWithDirections(Menus& m) {
+    kit::TDXInput& dx = m.DXInput;
+    for (const auto& [state, x] : {std::pair{kit::InputState::kLeft, kLeftPictureX},
+                                  std::pair{kit::InputState::kRight, kRightPictureX}}) {
+        if (!dx.Has(state)) continue;
+        dx.Remove(state);
+        m.Input.MouseX = x;
+        m.Input.MouseY = kPicturesY;
+        m.Input.MouseMoved = true;
+    }
+}
 
 }  // namespace
 
@@ -23,7 +42,9 @@ void CharacterSelectFrame(Menus& m, CharacterSelectState& s, std::int32_t lag_ms
     DrawMenuPicture(m, p.ballmeniu, s.CharLeftX, 200);
     DrawMenuPicture(m, p.bnmeniu, s.CharRightX, 200);
     DrawMenuPicture(m, p.selectyourcharacter, 120, s.CharCaptionY);
-    // Input counts from the moment the left picture is in place, also while the pictures leave.
+    // Pointing comes first, so that a direction and fire in one frame choose the picture pointed at. Clicks count
+    // from the moment the left picture is in place, also while the pictures leave.
+    PointWithDirections(m);
     TakeClick(m);
     if (in.EscapePressed && s.CharLeftArrived) s.CharChoice = 1;
     in.EscapePressed = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,8 +16,10 @@
 #include "assets/picture_list.h"
 #include "assets/wave.h"
 #include "assets/wave_list.h"
+#include "audio/mix_levels.h"
 #include "game_pictures.h"
 #include "kit/color.h"
+#include "support/sound_levels.h"
 
 namespace {
 
@@ -151,6 +154,32 @@ TEST(GeneratedMenuArchive, HoldsEveryNameAndEachButtonStandsWhereItsClickLands) 
     EXPECT_FALSE(list.Find("background").Transparent());
 }
 
+// The credits end on the two heroes standing apart below the last line: nothing is drawn between them (a figure
+// drawn after a line of text once began with a stroke from the text's end to Eddie's foot).
+TEST(GeneratedMenuArchive, TheCreditsEndWithNothingBetweenTheHeroes) {
+    const assets::PictureList list = LoadPictures(assets::kMenuArchive);
+    const assets::PictureItem& credits = list.Find("credits");
+    const kit::Surface& p = credits.Surface();
+    int drawn = 0;
+    for (int y = 1482; y < 1560; ++y)
+        for (int x = 172; x < 214; ++x) drawn += IsKey(credits, p.Row(y)[x]) ? 0 : 1;
+    EXPECT_EQ(drawn, 0);
+}
+
+// The page arrows stand at y 400 and the page number at y 430 over every help page: the words end above them.
+TEST(GeneratedMenuArchive, TheHelpPagesEndAboveThePageArrows) {
+    const assets::PictureList list = LoadPictures(assets::kMenuArchive);
+    for (const char* name : {"c", "c1", "c2", "c3", "c4", "c5", "c6"}) {
+        const assets::PictureItem& page = list.Find(name);
+        const kit::Surface& p = page.Surface();
+        int lowest = -1;
+        for (int y = 0; y < page.PatternHeight(); ++y)
+            for (int x = 0; x < page.PatternWidth(); ++x)
+                if (!IsKey(page, p.Row(y)[x])) lowest = y;
+        EXPECT_LT(lowest, 398) << name;
+    }
+}
+
 // Every pixel of the picture is the key: drawing it leaves the surface as it was.
 bool FullyTransparent(const assets::PictureItem& item) {
     const auto& pixels = item.Surface().Pixels();
@@ -197,6 +226,34 @@ TEST(GeneratedSounds, EveryEffectIsShortCleanAndUnclipped) {
         EXPECT_GT(peak, 8000);   // and loud enough to hear
         EXPECT_LE(std::abs(static_cast<int>(wave.samples.front())), 64);  // no click at the start
         EXPECT_LE(std::abs(static_cast<int>(wave.samples.back())), 64);   // nor at the end
+    }
+}
+
+// The mix as a player hears it at the default settings: every effect at the mixer's full volume, the songs at the
+// music volume. The effects that tell him what he is doing stand clearly above the loudest song over their whole
+// length, the music still sounds, and one effect over the music at its loudest never passes full scale.
+TEST(GeneratedSounds, TheEffectsAPlayerNeedsStandAboveTheMusic) {
+    using testing_support::PeakOf;
+    using testing_support::RmsDb;
+    double music_db = -1000;
+    int music_peak = 0;
+    for (const char* song : {"song1.wav", "song2.wav", "song3.wav", "song4.wav"}) {
+        const assets::DecodedWave wave = assets::DecodeWave(assets::ReadWholeFile(DataPath(song)));
+        music_db = std::max(music_db, RmsDb(wave.samples, audio::kMusicGain));
+        music_peak = std::max(music_peak, static_cast<int>(std::lround(PeakOf(wave.samples) * audio::kMusicGain)));
+    }
+    EXPECT_GT(music_db, -26.0) << "the music is still heard";
+
+    assets::WaveList list;
+    list.LoadFromFile(DataPath(assets::kSoundArchive));
+    for (std::string_view name : assets::kEffectNames) {
+        const assets::DecodedWave& wave = list.Find(name).Wave();
+        EXPECT_LE(PeakOf(wave.samples) + music_peak, 32767) << name << " over the music clips";
+    }
+    // Digging, taking, pushing and the exit.
+    for (std::string_view name : {"manancacircuit", "infotron", "impinge", "termina"}) {
+        const double effect_db = RmsDb(list.Find(name).Wave().samples);
+        EXPECT_GE(effect_db, music_db + 5.0) << name << " at " << effect_db << " dB against the music's " << music_db;
     }
 }
 

@@ -199,6 +199,8 @@ double DrawText(cairo_t* cr, std::string_view text, double x, double y, std::uin
     SetColor(cr, rgb);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, s.c_str());
+    // Showing text leaves the pen at the end of the line: an arc drawn next would begin with a line from there.
+    cairo_new_path(cr);
     return TextWidth(cr, text);
 }
 

@@ -42,7 +42,7 @@ void UseFont(cairo_t* cr, Font font, double size);
 void ReleaseFonts();
 
 double TextWidth(cairo_t* cr, std::string_view text);
-// Text with its baseline at y. Returns the advance.
+// Text with its baseline at y; it leaves no current point behind. Returns the advance.
 double DrawText(cairo_t* cr, std::string_view text, double x, double y, std::uint32_t rgb);
 void DrawTextCentered(cairo_t* cr, std::string_view text, double cx, double y, std::uint32_t rgb);
 // Text with a dark outline and a drop shadow, for titles drawn over busy backgrounds.

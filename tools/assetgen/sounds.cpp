@@ -110,7 +110,7 @@ std::vector<double> EatCircuit() {
     double phase = 0;
     return Render(0.12, [&](double t) {
         phase += 140.0 / kSampleRate;
-        const double env = std::exp(-t * 28) * std::min(1.0, t / 0.002);
+        const double env = std::exp(-t * 14) * std::min(1.0, t / 0.002);
         const double crunch = lp.Run(noise.Next(), 2500) * (Square(phase * 3) * 0.5 + 0.5);
         return env * (0.9 * crunch + 0.25 * Square(phase, 0.25));
     });
@@ -153,17 +153,21 @@ std::vector<double> ExitFanfare() {
 }  // namespace
 
 std::vector<Effect> MakeEffects() {
+    // No effect peaks above this: the songs peak at 0.85 and play at half volume, so one effect over the music at
+    // its loudest stays below full scale. The effects a player must hear over the music are made dense rather than
+    // loud: a slow decay, and a saturation that lifts their body towards the peak.
+    constexpr double kPeak = 0.57;
     std::vector<Effect> effects;
-    effects.push_back({"aparemesaj", 2, FinishEffect(MessageChime(), 0.6)});
+    effects.push_back({"aparemesaj", 2, FinishEffect(MessageChime(), kPeak)});
     effects.push_back({"click", 3, FinishEffect(Click(), 0.55)});
-    effects.push_back({"ok", 2, FinishEffect(Confirm(), 0.6)});
-    effects.push_back({"kelmora", 1, FinishEffect(IntroJingle(), 0.7)});
-    effects.push_back({"explozie", 6, FinishEffect(Explosion(), 0.85)});
+    effects.push_back({"ok", 2, FinishEffect(Confirm(), kPeak)});
+    effects.push_back({"kelmora", 1, FinishEffect(IntroJingle(), kPeak)});
+    effects.push_back({"explozie", 6, FinishEffect(Saturate(Explosion(), 2.5), kPeak)});
     effects.push_back({"infotron", 4, FinishEffect(InfotronPickUp(), 0.55)});
-    effects.push_back({"manancacircuit", 4, FinishEffect(EatCircuit(), 0.5)});
-    effects.push_back({"impinge", 3, FinishEffect(Push(), 0.6)});
-    effects.push_back({"picabomba", 4, FinishEffect(Landing(), 0.75)});
-    effects.push_back({"termina", 1, FinishEffect(ExitFanfare(), 0.7)});
+    effects.push_back({"manancacircuit", 4, FinishEffect(Saturate(EatCircuit(), 2), kPeak)});
+    effects.push_back({"impinge", 3, FinishEffect(Saturate(Push(), 1), kPeak)});
+    effects.push_back({"picabomba", 4, FinishEffect(Landing(), kPeak)});
+    effects.push_back({"termina", 1, FinishEffect(Saturate(ExitFanfare(), 1.5), kPeak)});
     return effects;
 }
 

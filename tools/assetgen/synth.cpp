@@ -41,6 +41,13 @@ double Adsr(double t, double held, double attack, double decay, double sustain, 
     return level_at(held) * (1.0 - r / release);
 }
 
+std::vector<double> Saturate(std::vector<double> samples, double drive) {
+    double loudest = 1e-9;
+    for (double s : samples) loudest = std::max(loudest, std::abs(s));
+    for (double& s : samples) s = loudest * std::tanh(drive * s / loudest) / std::tanh(drive);
+    return samples;
+}
+
 std::vector<std::int16_t> FinishLoop(const std::vector<double>& samples, double peak) {
     double loudest = 1e-9;
     for (double s : samples) loudest = std::max(loudest, std::abs(s));

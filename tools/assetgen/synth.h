@@ -42,6 +42,10 @@ double Sine(double phase);
 // Attack-decay-sustain-release envelope at time t (s) of a note held for `held` seconds.
 double Adsr(double t, double held, double attack, double decay, double sustain, double release);
 
+// A soft saturation (tanh) that keeps the loudest sample where it was and lifts the quieter parts towards it:
+// an effect that must carry over the music gains loudness without a higher peak. `drive` 1 is gentle, 3 strong.
+std::vector<double> Saturate(std::vector<double> samples, double drive);
+
 // Short fades at both ends (so a sound never starts or stops with a click), then scaled so the loudest sample
 // reaches `peak` (0..1), then rounded to 16 bits.
 std::vector<std::int16_t> FinishEffect(std::vector<double> samples, double peak);

@@ -496,6 +496,7 @@ void ExplosiveCrate(cairo_t* cr) {
     SetColor(cr, 0xFFD24A);
     cairo_fill(cr);
     RoundedRect(cr, 18.8, 16.5, 2.4, 6.5, 1.2);
+    cairo_new_sub_path(cr);  // the dot stands apart from the bar
     cairo_arc(cr, 20, 25, 1.3, 0, 2 * kPi);
     SetColor(cr, 0x1A1008);
     cairo_fill(cr);
