@@ -29,7 +29,7 @@ protected:
         for (int i = 1; i <= h; ++i)
             for (int j = 1; j <= w; ++j) level_->CellAt(i, j).Code = code;
     }
-    std::int32_t Prepare() { return level::PrepareCells(*level_, anim_, random_, tiles_, "Test.lev", 4); }
+    void Prepare() { level::PrepareCells(*level_, tiles_, "Test.lev", 4); }
 
     std::unique_ptr<level::tlevel> level_ = std::make_unique<level::tlevel>();
     level::TileAnimTable anim_;
@@ -54,7 +54,7 @@ TEST_F(PrepareCellsTest, InfotronsNeededComeFromTheQuotaOrTheInfotronsOfTheLevel
     for (const Case& c : cases) {
         Fill(c.w, c.h, level::Empty, c.quota);
         for (int n = 0; n < c.infotrons; ++n) level_->CellAt(1 + n / c.w, 1 + n % c.w).Code = level::Infotron;
-        EXPECT_EQ(Prepare(), c.needed) << c.what;
+        EXPECT_EQ(level::InfotronsNeeded(*level_), c.needed) << c.what;
     }
 }
 
@@ -63,7 +63,7 @@ TEST_F(PrepareCellsTest, AnimatedCellsStartAtARandomPhaseBelowTheirRate) {
     Fill(99, 99, level::Zapper, 0);
     level_->CellAt(1, 1).Code = level::Infotron;
     level_->CellAt(0, 0).Phase = 0;
-    Prepare();
+    level::DrawStartingPhases(*level_, anim_, random_);
     std::set<double> phases;
     for (int i = 1; i <= 99; ++i)
         for (int j = 1; j <= 99; ++j) phases.insert(level_->CellAt(i, j).Phase);
@@ -74,7 +74,7 @@ TEST_F(PrepareCellsTest, AnimatedCellsStartAtARandomPhaseBelowTheirRate) {
     // The same seed gives the same phases.
     kit::Random again{42};
     auto copy = std::make_unique<level::tlevel>(*level_);
-    level::PrepareCells(*copy, anim_, again, tiles_, "Test.lev", 4);
+    level::DrawStartingPhases(*copy, anim_, again);
     for (int i = 1; i <= 99; ++i)
         for (int j = 1; j <= 99; ++j) ASSERT_EQ(copy->CellAt(i, j).Phase, level_->CellAt(i, j).Phase);
 }
