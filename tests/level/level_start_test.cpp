@@ -15,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PrepareCellsTest : public ::testing::Test {
+class LevelCellsTest : public ::testing::Test {
 protected:
-    PrepareCellsTest() {
+    LevelCellsTest() {
         anim_.Fill(300);
         tiles_.LoadFromMemory(level_testing::TileSet(level::EatingCircuitLast), "tiles.dxg");
     }
@@ -37,7 +37,7 @@ protected:
     assets::PictureList tiles_;
 };
 
-TEST_F(PrepareCellsTest, InfotronsNeededComeFromTheQuotaOrTheInfotronsOfTheLevel) {
+TEST_F(LevelCellsTest, InfotronsNeededComeFromTheQuotaOrTheInfotronsOfTheLevel) {
     struct Case {
         const char* what;
         int w, h, infotrons;
@@ -58,7 +58,7 @@ TEST_F(PrepareCellsTest, InfotronsNeededComeFromTheQuotaOrTheInfotronsOfTheLevel
     }
 }
 
-TEST_F(PrepareCellsTest, AnimatedCellsStartAtARandomPhaseBelowTheirRate) {
+TEST_F(LevelCellsTest, AnimatedCellsStartAtARandomPhaseBelowTheirRate) {
     // A zapper has 8 frames at 10 per second: its phase is drawn from 0..9, so some start past the last frame.
     Fill(99, 99, level::Zapper, 0);
     level_->CellAt(1, 1).Code = level::Infotron;
@@ -79,7 +79,7 @@ TEST_F(PrepareCellsTest, AnimatedCellsStartAtARandomPhaseBelowTheirRate) {
         for (int j = 1; j <= 99; ++j) ASSERT_EQ(copy->CellAt(i, j).Phase, level_->CellAt(i, j).Phase);
 }
 
-TEST_F(PrepareCellsTest, ShiftsComeFromTheTileSetWithThe168PixelRule) {
+TEST_F(LevelCellsTest, ShiftsComeFromTheTileSetWithThe168PixelRule) {
     tiles_.LoadFromMemory(level_testing::TileSet(level::EatingCircuitLast,
                                                  {
                                                      {level::Boulder, 8, 8, 3, 4},
@@ -105,7 +105,7 @@ TEST_F(PrepareCellsTest, ShiftsComeFromTheTileSetWithThe168PixelRule) {
     EXPECT_EQ(level_->CellAt(0, 2).ShiftX, 0);
 }
 
-TEST_F(PrepareCellsTest, ACodeWithoutAPictureIsRefusedNamingTheCell) {
+TEST_F(LevelCellsTest, ACodeWithoutAPictureIsRefusedNamingTheCell) {
     for (std::int32_t code : {82, -1}) {
         Fill(3, 2, level::Empty, 0);
         level_->CellAt(2, 3).Code = code;
