@@ -7,8 +7,6 @@
 // Two kinds of script are left out before they run, because what they do is legitimate but unusable here:
 // scripts asking for more than a few thousand frames (they would only be slow), and dumps or shots to anything
 // but a plain name, which would write outside the scratch folder.
-#include <unistd.h>
-
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +19,7 @@
 
 #include "app/headless_driver.h"
 #include "kit/script_line.h"
-#include "level/level_record.h"
 #include "level/level_set_reader.h"
-#include "level/level_set_writer.h"
-#include "level/level_source.h"
-#include "state/configuration_file.h"
 #include "tiny_data.h"
 
 namespace {
@@ -34,69 +28,6 @@ namespace fs = std::filesystem;
 
 constexpr long long kMaxFrames = 3000;
 constexpr long long kDefaultWaitFrames = 1000;
-
-// A level with something of every kind near the start, and an empty one.
-constexpr std::string_view kBusyLevel =
-    "name: \"Busy\"\ntileset: \"computer.dxg\"\nsize: 12 8\ninfotrons: 3\nmap:\n"
-    "@.*=OK.CB+.X\n"
-    "..OO*.C.E..#\n"
-    "R.=.>.<.^VZ.\n"
-    ".T.H.{..}.%.\n"
-    "...F....**..\n"
-    "a.=.K.C..O..\n"
-    "..L.U.D..*..\n"
-    "....=.......\n";
-constexpr std::string_view kOpenLevel =
-    "name: \"Open\"\ntileset: \"computer.dxg\"\nsize: 3 2\ninfotrons: 0\nstart: 1 1\nmap:\n...\n...\n";
-
-std::vector<std::uint8_t> LevelSet() {
-    level::LevelSetRecord set;
-    set.Title = "Fuzz";
-    set.Levels.push_back(level::ParseLevelSource(kBusyLevel, "busy.level"));
-    set.Levels.push_back(level::ParseLevelSource(kOpenLevel, "open.level"));
-    return level::WriteLevelSet(set);
-}
-
-std::string Configuration() {
-    state::Settings settings;
-    settings.SongCount = 1;
-    settings.SongFile[1] = "song1.wav";
-    settings.LevelSongCount = 2;
-    return state::FormatConfiguration(settings);
-}
-
-// The scratch folder, on a memory file system where there is one: every run writes two files at its close.
-class DataFolder {
-public:
-    DataFolder() {
-        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        dir_ = base / ("brambulon-fuzz-script-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fuzz_data::Write(dir_ / "brambulon.dxg", fuzz_data::GameArchive());
-        fuzz_data::Write(dir_ / "meniu.dxg", fuzz_data::MenuArchive());
-        fuzz_data::Write(dir_ / "computer.dxg", fuzz_data::TileSet());
-        fuzz_data::Write(dir_ / "sounds.dxg", fuzz_data::SoundArchive());
-        fuzz_data::Write(dir_ / "Brambulon.lev", LevelSet());
-        configuration_ = Configuration();
-    }
-    ~DataFolder() { fs::remove_all(dir_); }
-
-    // Back to the data as built: the saved files of the previous run and anything it dumped are removed.
-    void Reset() const {
-        for (const auto& entry : fs::directory_iterator(dir_)) {
-            const std::string ext = entry.path().extension().string();
-            if (ext != ".dxg" && ext != ".lev") fs::remove(entry.path());
-        }
-        std::ofstream(dir_ / state::kConfigurationFileName, std::ios::binary) << configuration_;
-    }
-    std::string Folder() const { return dir_.string() + "/"; }
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-
-private:
-    fs::path dir_;
-    std::string configuration_;
-};
 
 long long Number(std::string_view word) {
     long long v = 0;
@@ -130,7 +61,7 @@ bool Usable(std::string_view script) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const DataFolder folder;
+    static const fuzz_data::DataFolder folder("script");
     const std::string_view script(reinterpret_cast<const char*>(data), size);
     if (!Usable(script)) return 0;
     folder.Reset();

@@ -23,6 +23,7 @@
 #include "render/play_field.h"
 #include "sim/game.h"
 #include "sim/game_frame.h"
+#include "sim/level_begin.h"
 #include "sim/murphy.h"
 #include "tiny_data.h"
 
@@ -63,9 +64,9 @@ const Pictures& ThePictures() {
     return pictures;
 }
 
-// The level as level start leaves it, played as the game screen plays it: the frame's rules, the drawing and
+// The level begun as level start begins it, played as the game screen plays it: the frame's rules, the drawing and
 // the endings, with a direction, Space or Ctrl held for a few frames each and frames of unusual lengths.
-void Play(level::tlevel& lv, std::int32_t needed, std::uint64_t seed) {
+void Play(level::tlevel& lv, std::uint64_t seed) {
     const Pictures& pics = ThePictures();
     static const level::TileAnimTable anim = [] {
         level::TileAnimTable table;
@@ -74,14 +75,11 @@ void Play(level::tlevel& lv, std::int32_t needed, std::uint64_t seed) {
     }();
     static kit::Surface screen(kit::kScreenWidth, kit::kScreenHeight);
     auto play = std::make_unique<sim::PlayState>();
-    play->MurphyX = play->MurphyIntX = lv.StartX;
-    play->MurphyY = play->MurphyIntY = lv.StartY;
-    play->InfotronsNeeded = needed;
     state::InputFlags input;
     input.Vulnerable = true;
     kit::TDXInput keys;
     state::Settings settings;
-    kit::Random random(seed);
+    kit::Random random;
     NoServices services;
     sim::Game g{lv, *play, input, keys, settings, random, services};
     kit::TDXSpriteEngine engine;
@@ -91,6 +89,7 @@ void Play(level::tlevel& lv, std::int32_t needed, std::uint64_t seed) {
     sprite.Rules = &g;
     sprite.Engine = &engine;
     engine.Add(sprite);
+    sim::BeginLevel(g, sprite, engine, anim, seed);
     const render::PlayField field{lv, *play, pics.tiles, pics.perslist, pics.game, engine};
     constexpr kit::InputState kHeld[] = {kit::InputState::kRight, kit::InputState::kDown, kit::InputState::kLeft,
                                          kit::InputState::kUp};
@@ -112,11 +111,6 @@ void Play(level::tlevel& lv, std::int32_t needed, std::uint64_t seed) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const auto level = std::make_unique<level::tlevel>();
-    static const level::TileAnimTable anim = [] {
-        level::TileAnimTable table;
-        table.Fill(300);
-        return table;
-    }();
     const std::span<const std::uint8_t> bytes(data, size);
     level::Tlevels set;
     level::LevelNames names;
@@ -125,15 +119,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const level::LevelError&) {
         return 0;
     }
-    kit::Random random(size);
     int played = 0;
     for (std::int32_t k = 0; k <= set.Count + 1; ++k) {
         try {
             level::ReadLevel(bytes, "fuzz.lev", set, k, *level);
-            const std::int32_t needed =
-                level::PrepareCells(*level, anim, random, ThePictures().tiles, "fuzz.lev", k);
+            level::PrepareCells(*level, ThePictures().tiles, "fuzz.lev", k);
             level::CheckPlayerStart(*level, "fuzz.lev", k);
-            if (played++ < kLevelsPlayed) Play(*level, needed, size + static_cast<std::uint64_t>(k));
+            if (played++ < kLevelsPlayed) Play(*level, size + static_cast<std::uint64_t>(k));
         } catch (const level::LevelError&) {
         }
     }

@@ -4,6 +4,8 @@
 // every lookup, pattern count and drawing path is the one the real data takes.
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +17,10 @@
 #include "assets/archive_writer.h"
 #include "assets/asset_names.h"
 #include "level/tile_code.h"
+#include "level/level_record.h"
+#include "level/level_set_writer.h"
+#include "level/level_source.h"
+#include "state/configuration_file.h"
 
 namespace fuzz_data {
 
@@ -78,5 +84,75 @@ inline void Write(const std::filesystem::path& path, const std::vector<std::uint
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+// A level with something of every kind near the start, and an empty one.
+constexpr std::string_view kBusyLevel =
+    "name: \"Busy\"\ntileset: \"computer.dxg\"\nsize: 12 8\ninfotrons: 3\nmap:\n"
+    "@.*=OK.CB+.X\n"
+    "..OO*.C.E..#\n"
+    "R.=.>.<.^VZ.\n"
+    ".T.H.{..}.%.\n"
+    "...F....**..\n"
+    "a.=.K.C..O..\n"
+    "..L.U.D..*..\n"
+    "....=.......\n";
+constexpr std::string_view kOpenLevel =
+    "name: \"Open\"\ntileset: \"computer.dxg\"\nsize: 3 2\ninfotrons: 0\nstart: 1 1\nmap:\n...\n...\n";
+
+inline std::vector<std::uint8_t> LevelSet() {
+    level::LevelSetRecord set;
+    set.Title = "Fuzz";
+    set.Levels.push_back(level::ParseLevelSource(kBusyLevel, "busy.level"));
+    set.Levels.push_back(level::ParseLevelSource(kOpenLevel, "open.level"));
+    return level::WriteLevelSet(set);
+}
+
+inline std::string Configuration() {
+    state::Settings settings;
+    settings.SongCount = 1;
+    settings.SongFile[1] = "song1.wav";
+    settings.LevelSongCount = 2;
+    return state::FormatConfiguration(settings);
+}
+
+// A data folder the whole program starts in: the tiny data, the level set above and its configuration, on a memory
+// file system where there is one, since every run writes two files at its close. `tag` tells the fuzz targets'
+// folders apart.
+class DataFolder {
+public:
+    explicit DataFolder(const std::string& tag) {
+        namespace fs = std::filesystem;
+        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        dir_ = base / ("brambulon-fuzz-" + tag + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Write(dir_ / "brambulon.dxg", GameArchive());
+        Write(dir_ / "meniu.dxg", MenuArchive());
+        Write(dir_ / "computer.dxg", TileSet());
+        Write(dir_ / "sounds.dxg", SoundArchive());
+        Write(dir_ / "Brambulon.lev", LevelSet());
+        configuration_ = Configuration();
+        Reset();
+    }
+    ~DataFolder() { std::filesystem::remove_all(dir_); }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+
+    // Back to the data as built: the saved files of the previous run and anything it dumped are removed.
+    void Reset() const {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            const std::string ext = entry.path().extension().string();
+            if (ext != ".dxg" && ext != ".lev") fs::remove(entry.path());
+        }
+        std::ofstream(dir_ / state::kConfigurationFileName, std::ios::binary) << configuration_;
+    }
+    std::string Folder() const { return dir_.string() + "/"; }
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+private:
+    std::filesystem::path dir_;
+    std::string configuration_;
+};
 
 }  // namespace fuzz_data

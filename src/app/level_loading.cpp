@@ -5,6 +5,7 @@
 #include "level/level_error.h"
 #include "level/level_set_reader.h"
 #include "level/level_start.h"
+#include "sim/level_begin.h"
 
 namespace app {
 
@@ -17,28 +18,15 @@ void TMainForm::OpenLevelSet() {
 }
 
 void TMainForm::loadlevel(std::int32_t k) {
-    // Everything random in the level follows from this seed; headless runs use a virtual clock.
-    Random.Seed(clock_.NowMs());
     // Should anything below fail, no screen routine runs until the caller has dealt with it.
     ScreenRoutine = EmptyRoutine;
     const std::string& file = Settings.LevelsFileName;
     level::ReadLevel(level::ReadLevelSetFile(LevelsFilePath, file), file, LevelSet, k, Level);
     level::CheckPlayerStart(Level, file, k);
-    Play.MurphyIntX = Level.StartX;
-    Play.MurphyIntY = Level.StartY;
-    Play.MurphyX = Level.StartX;
-    Play.MurphyY = Level.StartY;
-    Play.MovingCount = 0;
     level::SwitchTileSet(patratele, LoadedTileSet, ProgramDir(), Level, file, k);
-    Play.InfotronsNeeded = 0;
-    Play.LevelResult = sim::ResultKilled;
-    Play.InfotronsNeeded = level::PrepareCells(Level, TileAnim, Random, patratele, file, k);
-    Play.Lives = 3;
-    Play.PlayTime = 0;
-    Play.InfotronsTaken = 0;
-    Play.BombsCarried = 0;
-    Play.ExplosionCount = 0;
-    Play.BombCount = 0;
+    level::PrepareCells(Level, patratele, file, k);
+    // Everything random in the level follows from this seed; headless runs use a virtual clock.
+    sim::BeginLevel(Rules, PlayerSprite, DXSpriteEngine, TileAnim, clock_.NowMs());
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "kit/data_file.h"
 #include "kit/text_compare.h"
 #include "level/level_error.h"
+#include "sim/play_commands.h"
 
 namespace app {
 
@@ -19,7 +20,7 @@ using kit::keys::kReturn;
 TMainForm::TMainForm(kit::Display& display, const kit::Clock& clock, std::string program_dir, bool headless)
     : DXTimer(clock), dxdraw(kit::kScreenWidth, kit::kScreenHeight),
       AudioOut(MakeAudioOutput(headless, SoundsPlayed, SongsStarted)), Effects(*AudioOut, DXWaveList1, Settings),
-      MusicPlayer(*AudioOut, Settings, Random, [this](std::int32_t n) { ShowMessage(n); }, program_dir),
+      MusicPlayer(*AudioOut, Settings, MusicRandom, [this](std::int32_t n) { ShowMessage(n); }, program_dir),
       display_(display), clock_(clock),
       program_dir_(std::move(program_dir)), saves_dir_(program_dir_), headless_(headless) {}
 
@@ -96,19 +97,17 @@ void TMainForm::DXDrawInitialize() {
     perslist.Prepare();
     meniulist.Prepare();
     patratele.Prepare();
-    // Switching between full screen and window in the middle of a game must not change the play: the endings
-    // under way, the move and the hit state are kept then.
-    const bool in_game = CurrentScreen == scrGame || CurrentScreen == scrLevelEnd;
-    ResetFrontEndSteps(in_game && display_switching_);
+    ResetFrontEnd();
     DXTimer.SetEnabled(true);
     display_.SetCursorVisible(false);
 }
 
 void TMainForm::DXDrawFinalize() { DXTimer.SetEnabled(false); }
 
-void TMainForm::ResetFrontEnd() { ResetFrontEndSteps(false); }
-
-void TMainForm::ResetFrontEndSteps(bool keep_play) {
+void TMainForm::ResetFrontEnd() {
+    // The play state is the rules' own: a level begins with it fresh, and coming back to a running game from the
+    // help pages, the character screen or a switch of the display mode leaves it as it stood (a circuit being
+    // taken is taken, a dead player stays dead).
     // 1. The main menu's item column.
     Menu.MenuItemsY = 480.0;
     // 2. The player screen's panels and bar.
@@ -133,7 +132,6 @@ void TMainForm::ResetFrontEndSteps(bool keep_play) {
     PlayerSelect.LevelArrowZone = 0;
     Input.NameEditing = false;
     // 5.
-    if (!keep_play) Play.PlayerHit = false;
     Input.SpaceHeld = false;
     // 6.
     Credits.CreditsY = 480.0;
@@ -153,21 +151,10 @@ void TMainForm::ResetFrontEndSteps(bool keep_play) {
     // 9. Every standing message goes, and the tips may be shown again.
     ClearMessages(Msgs);
     // 10.
-    if (!keep_play) Play.MoveState = sim::mvIdle;
     Input.UpPressed = false;
     Input.DownPressed = false;
     // 11.
     ClosingPage.ClosingY = 480.0;
-    // 12. The endings under way and the idle look.
-    if (!keep_play) {
-        Play.Aborting = false;
-        Play.AbortTime = 0;
-        Play.Dying = false;
-        Play.DyingTime = 0;
-        Play.Exiting = false;
-        Play.ExitTime = 0;
-        Play.Idling = false;
-    }
 }
 
 void TMainForm::HandleEvent(const kit::WindowEvent& e) {
@@ -285,7 +272,7 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
     const char lower = kit::AsciiLower(static_cast<char>(c));
     if (lower == 'r') ShowFps = !ShowFps;
     if (lower == 'c') Input.CharacterRequest = true;
-    if (lower == 'p') Play.Paused = !Play.Paused;
+    if (lower == 'p') sim::TogglePause(Play);
     if (lower == 't') {
         Settings.ShowTips = !Settings.ShowTips;
         ShowMessage(Settings.ShowTips ? 25 : 26);
@@ -294,7 +281,7 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
         Input.Vulnerable = !Input.Vulnerable;
         ShowMessage(Input.Vulnerable ? 24 : 23);
     }
-    if (lower == 'b' && Input.CheatMode) ++Play.BombsCarried;
+    if (lower == 'b' && Input.CheatMode) sim::AddCheatBomb(Play);
     if (lower == 'a') Input.AddRequest = true;
     if (c == ';' || c == ':') Input.SemicolonPressed = true;
     if (c == '.' || c == '>') Input.PeriodPressed = true;
@@ -324,9 +311,13 @@ void TMainForm::ChangeSpeed(std::int32_t delta) {
     // Each key keeps only the bound it moves towards: a speed the player wrote into the configuration outside
     // 200..400 stays as it is until the keys move it, and "+" from 100 gives 150.
     const std::int64_t speed = static_cast<std::int64_t>(Settings.Speed) + delta;
-    Settings.Speed = static_cast<std::int32_t>(delta > 0 ? std::min<std::int64_t>(speed, state::kMaxSpeed)
-                                                         : std::max<std::int64_t>(speed, state::kMinSpeed));
-    TileAnim.SetSpeed(Settings.Speed);
+    SetSpeed(static_cast<std::int32_t>(delta > 0 ? std::min<std::int64_t>(speed, state::kMaxSpeed)
+                                                 : std::max<std::int64_t>(speed, state::kMinSpeed)));
+}
+
+void TMainForm::SetSpeed(std::int32_t speed) {
+    Settings.Speed = speed;
+    TileAnim.SetSpeed(speed);
 }
 
 void TMainForm::ToggleFullScreen() {
@@ -334,9 +325,7 @@ void TMainForm::ToggleFullScreen() {
     DXDrawFinalize();
     display_.SetFullScreen(!display_.FullScreen());
     display_.Initialize();
-    display_switching_ = true;
     DXDrawInitialize();
-    display_switching_ = false;
 }
 
 void TMainForm::DrawMessages() {

@@ -112,12 +112,13 @@ public:
     // Reads level k (1..level count) of the set into Level and prepares it for play.
     void loadlevel(std::int32_t k);
 
-    // Returns all transient front-end state (and the transient game flags) to their start values.
+    // Returns all transient front-end state to its start values; the play state is left alone.
     void ResetFrontEnd() override;
 
     bool SoundEffectsLoaded() const override;
     bool OpenSoundDevice() override;
     void ForgetCurrentSong() override;
+    void SetSpeed(std::int32_t speed) override;
 
     const std::string& ProgramDir() const { return program_dir_; }
     // Where the players file, the configuration and the screenshots are kept: ProgramDir unless set otherwise
@@ -144,7 +145,10 @@ public:
     kit::TextCanvas Canvas;
     kit::TDXInput DXInput;
     kit::KeyboardState Keyboard;
-    kit::Random Random;
+    // The rules' generator, seeded at every level start and drawn by nothing but the rules, so that a level plays
+    // the same whatever else happens meanwhile (the music's random songs, for one, draw from their own).
+    kit::Random RulesRandom;
+    kit::Random MusicRandom;  // seeded at start-up
 
     state::Settings Settings;
     state::Roster Roster;
@@ -173,7 +177,7 @@ public:
     sim::PlayState Play;
     // The rules' view of the game: the level, the play state, input, settings, the generator and this window's
     // services.
-    sim::Game Rules{Level, Play, Input, DXInput, Settings, Random, *this};
+    sim::Game Rules{Level, Play, Input, DXInput, Settings, RulesRandom, *this};
     // The menus: each screen's own state, the pictures they draw, and their view of the game.
     frontend::MenuPictures MenuPics;
     bool Clicked = false;
@@ -207,9 +211,6 @@ private:
     void DrawMessages();
     // Start-up stops: the error is shown and the program ends without writing any file.
     void FailCreate(const std::string& text);
-    // The front-end reset's steps in their order; with keep_play the transient state of a game (endings under
-    // way, the move, the hit pause) is left as it is.
-    void ResetFrontEndSteps(bool keep_play);
     // A real run plays through SDL2_mixer; a headless one opens no device and keeps what would be heard.
     static std::unique_ptr<audio::AudioOutput> MakeAudioOutput(bool headless, std::vector<std::string>& sounds,
                                                                std::vector<std::int32_t>& songs);
@@ -221,7 +222,6 @@ private:
     bool headless_;
     bool closed_ = false;
     bool create_failed_ = false;
-    bool display_switching_ = false;  // the drawing surface comes up again after Alt+Enter
     bool save_failed_ = false;
 };
 

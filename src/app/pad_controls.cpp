@@ -1,6 +1,7 @@
 // A game controller's buttons, given the meaning of the keys a player would otherwise press, so that every
 // screen but the typing of a name can be used with the controller alone, and the keyboard works beside it.
 #include "app/main_form.h"
+#include "sim/play_commands.h"
 #include "state/screen_codes.h"
 
 namespace app {
@@ -44,7 +45,7 @@ void TMainForm::FormPadButton(kit::PadButton b, bool down) {
         Input.CtrlHeld = down;  // lays a carried bomb, as Ctrl does
         break;
     case PadButton::kStart:
-        if (down && !Input.NameEditing) Play.Paused = !Play.Paused;
+        if (down && !Input.NameEditing) sim::TogglePause(Play);
         break;
     case PadButton::kBack:
         if (!down) break;

@@ -40,7 +40,6 @@ void LevelStartRoutine(TMainForm& form, std::int32_t) {
         form.SwitchScreen(scrPlayerSelect);
         return;
     }
-    form.Play.Paused = false;
     form.SwitchScreen(scrGame);
 }
 

@@ -53,7 +53,7 @@ bool TMainForm::CheckDataFiles() {
 }
 
 void TMainForm::FormCreate() {
-    Random.Seed(clock_.NowMs());
+    MusicRandom.Seed(clock_.NowMs());
     // ProgramDir was given at construction: the program file's folder, or the folder of --data.
     if (!CheckDataFiles()) {
         DXTimer.SetEnabled(false);

@@ -1,8 +1,10 @@
 #include "frontend/options.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "frontend/menu_widgets.h"
+#include "kit/surface.h"
 #include "state/screen_codes.h"
 
 namespace frontend {
@@ -28,6 +30,14 @@ int RowAt(int x, int y) {
     return 0;
 }
 
+// The knob stands (speed - 200) / 1.1 pixels right of the track's start. A speed from a hand-edited file, shown
+// until the first settled frame clamps it, may lie anywhere: the knob is then held a screen's width beyond the
+// track's ends, out of sight either way.
+int KnobOffset(std::int32_t speed) {
+    const double offset = (static_cast<double>(speed) - 200) / kSpeedPerPixel;
+    return static_cast<int>(std::clamp(offset, -double{kit::kScreenWidth}, double{kit::kScreenWidth}));
+}
+
 bool& ToggleOf(OptionsState& s, int row) { return row == 1 ? s.OptMusic : row == 2 ? s.OptSounds : s.OptTips; }
 
 // Left or Right: rows 1 to 3 toggle once per press; on the speed row a held key goes on moving the speed by 5 in
@@ -35,7 +45,9 @@ bool& ToggleOf(OptionsState& s, int row) { return row == 1 ? s.OptMusic : row ==
 void StepRow(Menus& m, OptionsState& s, kit::InputState key, std::int32_t direction) {
     if (!m.DXInput.Has(key)) return;
     if (s.OptItem == 4) {
-        s.OptSpeed += direction * kSpeedStep;
+        // A speed from a hand-edited file may stand at either end of the numbers: the step must not run over.
+        const std::int64_t stepped = std::int64_t{s.OptSpeed} + direction * kSpeedStep;
+        s.OptSpeed = static_cast<std::int32_t>(std::clamp<std::int64_t>(stepped, INT32_MIN, INT32_MAX));
     } else {
         bool& value = ToggleOf(s, s.OptItem);
         value = !value;
@@ -99,7 +111,7 @@ void Apply(Menus& m, const OptionsState& s) {
     st.MusicEnabled = s.OptMusic;
     st.SoundsEnabled = s.OptSounds;
     st.ShowTips = s.OptTips;
-    st.Speed = s.OptSpeed;
+    m.Services.SetSpeed(s.OptSpeed);
     if (!st.MusicEnabled) {
         m.Services.StopMusic();
         m.Services.ForgetCurrentSong();
@@ -128,7 +140,7 @@ void Draw(Menus& m, const OptionsState& s) {
     if (!(hide && s.OptItem == 3)) DrawMenuPicture(m, onoff(s.OptTips), x13 + kValueX, 290);
     if (!(hide && s.OptItem == 4)) {
         DrawMenuPicture(m, p.ops, x24 + kValueX, 325);
-        DrawMenuPicture(m, p.opss, x24 + kValueX + static_cast<int>((s.OptSpeed - 200) / kSpeedPerPixel), 320);
+        DrawMenuPicture(m, p.opss, x24 + kValueX + KnobOffset(s.OptSpeed), 320);
     }
     DrawBackOkBar(m, s.OptButtonsY, s.OptResult == 1, s.OptResult == 2);
     DrawMouseCursor(m);

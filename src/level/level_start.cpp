@@ -100,19 +100,11 @@ bool SwitchTileSet(assets::PictureList& tiles, std::string& loaded, const std::s
     return true;
 }
 
-std::int32_t PrepareCells(tlevel& level, const TileAnimTable& anim, kit::Random& random,
-                          const assets::PictureList& tiles, const std::string& set_file, std::int32_t k) {
-    std::int32_t needed = 0;
+void PrepareCells(tlevel& level, const assets::PictureList& tiles, const std::string& set_file, std::int32_t k) {
     for (int i = 1; i <= level.Height; ++i) {
         for (int j = 1; j <= level.Width; ++j) {
             LevelCell& cell = level.CellAt(i, j);
             const std::int32_t c = cell.Code;
-            if (level.InfotronQuota != 0) needed = level.InfotronQuota;
-            else if (c == Infotron) ++needed;
-            // The phase is drawn over the rate, not the frame count: it may start past the last frame, and
-            // the renderer's wrap-around brings it back within a few frames.
-            const std::int32_t rate = anim.Rate(c);
-            if (rate > 0) cell.Phase = random.Below(rate);
             if (c < 0 || c >= tiles.Count())
                 throw LevelError(set_file, k,
                                  "its tile set has no picture for code " + std::to_string(c) + " (row " +
@@ -124,7 +116,28 @@ std::int32_t PrepareCells(tlevel& level, const TileAnimTable& anim, kit::Random&
             if (p.Height() == kOversizeTile) cell.ShiftX = kOversizeShiftX;
         }
     }
-    return needed;
+}
+
+std::int32_t InfotronsNeeded(const tlevel& level) {
+    if (level.Width <= 0 || level.Height <= 0) return 0;
+    if (level.InfotronQuota != 0) return level.InfotronQuota;
+    std::int32_t held = 0;
+    for (int i = 1; i <= level.Height; ++i)
+        for (int j = 1; j <= level.Width; ++j)
+            if (level.CellAt(i, j).Code == Infotron) ++held;
+    return held;
+}
+
+void DrawStartingPhases(tlevel& level, const TileAnimTable& anim, kit::Random& random) {
+    for (int i = 1; i <= level.Height; ++i) {
+        for (int j = 1; j <= level.Width; ++j) {
+            // The phase is drawn over the rate, not the frame count: it may start past the last frame, and
+            // the renderer's wrap-around brings it back within a few frames.
+            LevelCell& cell = level.CellAt(i, j);
+            const std::int32_t rate = anim.Rate(cell.Code);
+            if (rate > 0) cell.Phase = random.Below(rate);
+        }
+    }
 }
 
 }  // namespace level

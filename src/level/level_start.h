@@ -1,5 +1,6 @@
 // Level start: turning a level record read into the level object into a level ready for play.
-// The steps here change only what they are given; the main window's loadlevel strings them together.
+// The steps here change only what they are given; the main window's loadlevel strings them together, and the rules
+// begin the level with the steps that belong to its play (the starting phases, the infotrons needed).
 #pragma once
 
 #include <cstdint>
@@ -34,11 +35,15 @@ void CheckPlayerStart(const tlevel& level, const std::string& set_file, std::int
 bool SwitchTileSet(assets::PictureList& tiles, std::string& loaded, const std::string& program_dir,
                    const tlevel& level, const std::string& set_file, std::int32_t k);
 
-// Gives every playable cell its random starting phase and its drawing shifts from the tile set, and returns
-// the infotrons needed to open the exit: the level's quota, or when that is 0 the infotrons it holds. A level
-// with no playable cell needs none, whatever its quota. A cell whose code has no picture in `tiles` throws
-// LevelError naming the set file, level k, the cell and the code.
-std::int32_t PrepareCells(tlevel& level, const TileAnimTable& anim, kit::Random& random,
-                          const assets::PictureList& tiles, const std::string& set_file, std::int32_t k);
+// Gives every playable cell its drawing shifts from the tile set. A cell whose code has no picture in `tiles`
+// throws LevelError naming the set file, level k, the cell and the code.
+void PrepareCells(tlevel& level, const assets::PictureList& tiles, const std::string& set_file, std::int32_t k);
+
+// The infotrons needed to open the exit: the level's quota, or when that is 0 the infotrons it holds. A level
+// with no playable cell needs none, whatever its quota.
+std::int32_t InfotronsNeeded(const tlevel& level);
+
+// Every animated playable cell starts at a random phase, drawn in reading order; frame cells keep theirs.
+void DrawStartingPhases(tlevel& level, const TileAnimTable& anim, kit::Random& random);
 
 }  // namespace level

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "kit/one_based.h"
+#include "level/speed_bounds.h"
 
 namespace level {
 
@@ -16,10 +17,11 @@ class TileAnimTable {
 public:
     static constexpr int kCodes = 1000;
 
-    // Fills the table for a speed setting (pixels per second of the walking player, 200..400).
+    // Fills the table for a speed setting (pixels per second of the walking player, 200..400 as the game sets it;
+    // any other value as the configuration may hold it).
     void Fill(std::int32_t speed);
     // The eating circuits animate in step with the player's walk, so their rate follows the speed setting:
-    // (speed - 200) div 2 + 100 frames per second. Worked out again only when the speed setting changes.
+    // (speed - 200) div 2 + 100 frames per second. Worked out again whenever the speed setting changes.
     void SetSpeed(std::int32_t speed);
 
     // Codes outside 1..1000 are not animated.
@@ -31,6 +33,7 @@ private:
     kit::OneBased<TileAnimEntry, kCodes> table_;
 };
 
-constexpr std::int32_t EatingRateForSpeed(std::int32_t speed) { return (speed - 200) / 2 + 100; }
+// At least 1 frame per second for any speed a file may hold, so an eaten circuit always ends.
+constexpr std::int32_t EatingRateForSpeed(std::int32_t speed) { return (UsableSpeed(speed) - 200) / 2 + 100; }
 
 }  // namespace level

@@ -9,8 +9,12 @@ namespace {
 
 using namespace level;
 
-// Blasts centred on the frame reach one cell further; the grid ends there.
-bool InGrid(std::int32_t col, std::int32_t row) { return row >= 0 && row < kGridSize && col >= 0 && col < kGridSize; }
+// A blast touches only cells of the level and its frame: one centred on the frame (a fall onto the player in the
+// bottom row calls the blast on the frame cell below him) would otherwise reach beyond it, into cells that belong
+// to no level. The frame itself survives every blast.
+bool InFrame(const tlevel& lv, std::int32_t col, std::int32_t row) {
+    return row >= 0 && col >= 0 && row <= lv.Height + 1 && col <= lv.Width + 1 && row < kGridSize && col < kGridSize;
+}
 
 void RemoveEnemiesAt(Game& g, std::int32_t col, std::int32_t row) {
     tlevel& lv = g.Level;
@@ -24,7 +28,7 @@ void RemoveEnemiesAt(Game& g, std::int32_t col, std::int32_t row) {
         // An enemy stepping left or up already counts in the cell it steps into, while the cell it left stays
         // reserved until it arrives. Taken by a blast that does not reach that cell, it would leave an invisible
         // wall there for the rest of the level; nothing else can hold a reserved enemy cell, so it is freed.
-        if (e.MoveDir != edNone && (e.PrevCol != col || e.PrevRow != row) && InGrid(e.PrevCol, e.PrevRow)) {
+        if (e.MoveDir != edNone && (e.PrevCol != col || e.PrevRow != row) && InFrame(lv, e.PrevCol, e.PrevRow)) {
             LevelCell& left_behind = lv.CellAt(e.PrevRow, e.PrevCol);
             if (left_behind.Code == Occupied) left_behind.Code = Empty;
         }
@@ -44,7 +48,7 @@ void InfotronDestroyedTip(Game& g) {
 }
 
 void ExplodeCell(Game& g, std::int32_t col, std::int32_t row) {
-    if (!InGrid(col, row)) return;
+    if (!InFrame(g.Level, col, row)) return;
     LevelCell& cell = g.Level.CellAt(row, col);
     if (cell.Code == BombItem || cell.Code == ExplosiveCrate || cell.Code == ExplosiveBarrel) AreaExplosion(g, col, row);
     PlayState& p = g.Play;
@@ -62,7 +66,7 @@ void ExplodeCell(Game& g, std::int32_t col, std::int32_t row) {
 }
 
 void InfotronCell(Game& g, std::int32_t col, std::int32_t row) {
-    if (!InGrid(col, row)) return;
+    if (!InFrame(g.Level, col, row)) return;
     LevelCell& cell = g.Level.CellAt(row, col);
     if (!SurvivesBlast(cell.Code)) cell.Code = Infotron;
     RemoveEnemiesAt(g, col, row);
@@ -93,14 +97,16 @@ void AreaExplosion(Game& g, std::int32_t col, std::int32_t row) {
     ShowExplosion(g, col, row);
     // Emptied first, so that the block's own centre does not set this blast off again. A centre that survives
     // blasts (a boulder, the zapper the player stands in, a port) stays, as it does anywhere else in a block.
-    if (InGrid(col, row) && !SurvivesBlast(g.Level.CellAt(row, col).Code)) g.Level.CellAt(row, col).Code = Empty;
+    if (InFrame(g.Level, col, row) && !SurvivesBlast(g.Level.CellAt(row, col).Code))
+        g.Level.CellAt(row, col).Code = Empty;
     EachCellOfBlock(g, col, row, ExplodeCell);
     if (g.Play.Lives > 0) g.Play.HitGuard = true;
 }
 
 void InfotronExplosion(Game& g, std::int32_t col, std::int32_t row) {
     ShowExplosion(g, col, row);
-    if (InGrid(col, row) && !SurvivesBlast(g.Level.CellAt(row, col).Code)) g.Level.CellAt(row, col).Code = Infotron;
+    if (InFrame(g.Level, col, row) && !SurvivesBlast(g.Level.CellAt(row, col).Code))
+        g.Level.CellAt(row, col).Code = Infotron;
     EachCellOfBlock(g, col, row, InfotronCell);
     if (g.Play.Lives > 0) g.Play.HitGuard = true;
 }
@@ -115,7 +121,7 @@ void LayBomb(Game& g, std::int32_t col, std::int32_t row) {
     PlayState& p = g.Play;
     for (std::int32_t k = 1; k <= p.BombCount; ++k)
         if (p.Bombs[k].Col == col && p.Bombs[k].Row == row) return;
-    if (p.BombCount >= kMaxBombs || !InGrid(col, row)) return;
+    if (p.BombCount >= kMaxBombs || !InFrame(g.Level, col, row)) return;
     TickingBomb& b = p.Bombs[++p.BombCount];
     b.Col = col;
     b.Row = row;

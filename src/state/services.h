@@ -22,8 +22,8 @@ public:
     virtual void StopMusic() = 0;
     // Takes effect from the next frame.
     virtual void SwitchScreen(std::uint8_t code) = 0;
-    // Returns the transient front-end state to its start values; it also clears the endings under way, the
-    // standing messages, and the player's move and hit state.
+    // Returns the transient front-end state to its start values and clears the standing messages. The play
+    // state is not the front end's: only the rules change it.
     virtual void ResetFrontEnd() = 0;
 };
 

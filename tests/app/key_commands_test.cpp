@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "form_fixture.h"
+#include "level/level_set_fixtures.h"
 
 namespace {
 
 using testing_support::FormFixture;
+
+std::string AsText(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 class KeyCommands : public ::testing::Test {
 protected:
@@ -206,6 +211,60 @@ TEST_F(KeyCommands, MouseClickIsFireAndPositionsArriveInSurfacePixels) {
     e.type = kit::WindowEvent::Type::kMouseUp;
     f.form->HandleEvent(e);
     EXPECT_FALSE(f.form->Input.MouseDown);
+}
+
+// The enemies' paths and the lives they cost follow from the level's seed alone: switching the music off and on in
+// a level whose song is chosen at random (which draws a song) changes nothing of the play.
+TEST(RulesGenerator, MusicOffAndOnInALevelLeavesTheEnemiesPathsAlone) {
+    struct Outcome {
+        std::vector<std::int32_t> enemies;  // X, Y and MoveDir of each enemy left, in turn
+        std::int32_t lives;
+    };
+    auto play = [](bool music_twice) {
+        FormFixture f;
+        // A room of pillars: where a pillar blocks an enemy's way and both ways round it are open, it takes either by
+        // chance.
+        f.data.Write("Brambulon.lev", AsText(level_testing::Bytes(level_testing::Set({level_testing::LevelFromRows(
+                                          {"@#..........", "##.#.#.#.#..", "............", ".#.#E#.#.#..",
+                                           "............", ".#.#.#.#E#..", "............", "E..........."},
+                                          "computer.dxg")}))));
+        std::string cfg = f.data.Read("Brambulon.cfg");
+        const std::string fixed = "\nLevel1 = ";
+        const std::size_t at = cfg.find(fixed);
+        EXPECT_NE(at, std::string::npos);
+        cfg.replace(at, cfg.find(';', at) - at, fixed + "0");
+        f.data.Write("Brambulon.cfg", cfg);
+        f.form = std::make_unique<app::TMainForm>(f.display, f.clock, f.data.Folder(), true);
+        f.form->FormCreate();
+        f.form->ShowWindow();
+        app::TMainForm& g = *f.form;
+        g.Roster.CurrentLevel = 1;
+        g.SwitchScreen(app::scrLevelStart);
+        f.Frame(20);
+        EXPECT_EQ(g.CurrentScreen, app::scrGame);
+        for (int frame = 1; frame <= 300; ++frame) {
+            if (music_twice && (frame == 10 || frame == 12)) {
+                kit::WindowEvent e;
+                e.type = kit::WindowEvent::Type::kTextChar;
+                e.character = 'm';
+                g.HandleEvent(e);
+            }
+            f.Frame(20);
+        }
+        EXPECT_TRUE(g.Settings.MusicEnabled);
+        Outcome o{{}, g.Play.Lives};
+        for (int k = 1; k <= g.Level.EnemyCount; ++k) {
+            const level::Enemy& e = g.Level.Enemies[k];
+            o.enemies.insert(o.enemies.end(),
+                             {static_cast<std::int32_t>(e.X), static_cast<std::int32_t>(e.Y), e.MoveDir});
+        }
+        return o;
+    };
+    const Outcome quiet = play(false);
+    EXPECT_EQ(quiet.enemies.size(), 9u);
+    const Outcome switched = play(true);
+    EXPECT_EQ(switched.enemies, quiet.enemies);
+    EXPECT_EQ(switched.lives, quiet.lives);
 }
 
 }  // namespace

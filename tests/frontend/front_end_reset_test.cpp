@@ -6,7 +6,8 @@ namespace {
 
 using testing_support::MenuFixture;
 
-// Every field the reset owns is put off its start value, and so is a field of each kind it must leave alone.
+// Every field the reset owns is put off its start value, and so is a field of each kind it must leave alone: the
+// play state among them, which only the rules change.
 TEST(FrontEndReset, SetsEveryTransientValueBackAndLeavesTheRest) {
     MenuFixture f;
     app::TMainForm& g = *f.form;
@@ -15,15 +16,12 @@ TEST(FrontEndReset, SetsEveryTransientValueBackAndLeavesTheRest) {
     g.PlayerSelect = {-10, true, false, 306, true, false, 415, true, false, true, 2, 3, true, 1, true, true, 7, true, 9};
     g.Clicked = true;
     g.Input.NameEditing = g.Input.SpaceHeld = g.Input.EnterHeld = g.Input.UpPressed = g.Input.DownPressed = true;
-    g.Play.PlayerHit = g.Play.Aborting = g.Play.Dying = g.Play.Exiting = g.Play.Idling = true;
-    g.Play.AbortTime = g.Play.DyingTime = g.Play.ExitTime = 400;
-    g.Play.MoveState = 3;
     g.Credits.CreditsY = -300;
     g.ClosingPage.ClosingY = 200;
     g.CharacterSelect = {188, 340, 400, true, true, true, false, false, false, 2, true};
     g.ShowMessage(12);
     // Left alone: the intro, the decorations, the menu's selection and blink, the help page, the options, the
-    // name being typed, Escape and the settings.
+    // name being typed, Escape, the settings and the play.
     g.Menu.MenuItem = 4;
     g.Menu.MenuBlink = 150;
     g.Menu.MenuSmX = 30;
@@ -33,6 +31,9 @@ TEST(FrontEndReset, SetsEveryTransientValueBackAndLeavesTheRest) {
     g.NameEntry.NameBuffer = "Ada";
     g.Input.EscapePressed = true;
     g.Settings.Speed = 250;
+    g.Play.PlayerHit = g.Play.Aborting = g.Play.Dying = g.Play.Exiting = g.Play.Idling = true;
+    g.Play.AbortTime = g.Play.DyingTime = g.Play.ExitTime = 400;
+    g.Play.MoveState = 3;
 
     g.ResetFrontEnd();
 
@@ -54,9 +55,6 @@ TEST(FrontEndReset, SetsEveryTransientValueBackAndLeavesTheRest) {
     EXPECT_FALSE(g.Clicked);
     EXPECT_FALSE(g.Input.NameEditing || g.Input.SpaceHeld || g.Input.EnterHeld || g.Input.UpPressed ||
                  g.Input.DownPressed);
-    EXPECT_FALSE(g.Play.PlayerHit || g.Play.Aborting || g.Play.Dying || g.Play.Exiting || g.Play.Idling);
-    EXPECT_EQ(g.Play.AbortTime + g.Play.DyingTime + g.Play.ExitTime, 0);
-    EXPECT_EQ(g.Play.MoveState, 0);
     EXPECT_EQ(g.Credits.CreditsY, 480.0);
     EXPECT_EQ(g.ClosingPage.ClosingY, 480.0);
     const frontend::CharacterSelectState& c = g.CharacterSelect;
@@ -78,6 +76,9 @@ TEST(FrontEndReset, SetsEveryTransientValueBackAndLeavesTheRest) {
     EXPECT_EQ(g.NameEntry.NameBuffer, "Ada");
     EXPECT_TRUE(g.Input.EscapePressed);
     EXPECT_EQ(g.Settings.Speed, 250);
+    EXPECT_TRUE(g.Play.PlayerHit && g.Play.Aborting && g.Play.Dying && g.Play.Exiting && g.Play.Idling);
+    EXPECT_EQ(g.Play.AbortTime + g.Play.DyingTime + g.Play.ExitTime, 1200);
+    EXPECT_EQ(g.Play.MoveState, 3);
 }
 
 }  // namespace

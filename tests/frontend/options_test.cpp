@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "level/tile_code.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -62,6 +66,106 @@ TEST(Options, TheRowsAnswerThePointerOnlyInTheirStrips) {
     EXPECT_EQ(g.Options.OptSpeed, 250);
     f.Click(508, 330);
     EXPECT_EQ(g.Options.OptSpeed, 400);
+}
+
+// Starts the game again on a configuration holding the given speed, exactly as written there.
+void RestartWithSpeed(MenuFixture& f, const std::string& speed) {
+    std::string cfg = f.data.Read("Brambulon.cfg");
+    const std::size_t at = cfg.find("Speed = ");
+    cfg.replace(at, cfg.find(';', at) - at, "Speed = " + speed);
+    f.data.Write("Brambulon.cfg", cfg);
+    f.form.reset();
+    f.form = std::make_unique<app::TMainForm>(f.display, f.clock, f.data.Folder(), true);
+    f.form->FormCreate();
+    f.form->ShowWindow();
+}
+
+// Down three times, a frame apart so that each press counts.
+void GoToTheSpeedRow(MenuFixture& f) {
+    for (int row = 1; row < 4; ++row) {
+        f.Tap(kit::keys::kDown);
+        f.Frame(20);
+    }
+    EXPECT_EQ(f.form->Options.OptItem, 4);
+}
+
+// Runs frames until the options screen has gone.
+void LeaveOptions(MenuFixture& f) {
+    for (int i = 0; i < 60 && f.form->CurrentScreen == app::scrOptions; ++i) f.Frame(20);
+    EXPECT_EQ(f.form->CurrentScreen, app::scrMenuReturn);
+}
+
+TEST(Options, ASpeedSetThereRetimesTheEatingCircuits) {
+    struct Case {
+        kit::Key key;
+        std::int32_t speed, eating_rate;
+    };
+    for (const Case& c : {Case{kit::keys::kRight, 400, 200}, Case{kit::keys::kLeft, 200, 100}}) {
+        MenuFixture f;
+        app::TMainForm& g = *f.form;
+        ASSERT_EQ(g.Settings.Speed, 300);
+        f.Open(app::scrOptions);
+        GoToTheSpeedRow(f);
+        // Held on the speed row, the key moves the speed 5 a frame up to its bound.
+        f.Key(c.key, true);
+        for (int i = 0; i < 25; ++i) f.Frame(20);
+        f.Key(c.key, false);
+        f.Tap(kit::keys::kReturn);
+        LeaveOptions(f);
+        EXPECT_EQ(g.Settings.Speed, c.speed);
+        EXPECT_EQ(g.TileAnim.Rate(level::EatingCircuitA), c.eating_rate);
+        EXPECT_EQ(g.TileAnim.Rate(level::EatingCircuitLast), c.eating_rate);
+    }
+}
+
+// A hand-edited configuration may hold any whole number as the speed. Start-up, the options screen (its slider
+// drawn as the rows slide in, the speed row's keys) and a level played with it must all hold it within sound
+// bounds where they use it, while the setting itself stays as written until the player changes it.
+TEST(Options, ExtremeSpeedsFromTheConfigurationAreHeldWhereTheyAreUsed) {
+    struct Case {
+        const char* speed;
+        std::int32_t value;
+    };
+    const Case cases[] = {{"-2147483648", INT32_MIN}, {"-1", -1}, {"0", 0}, {"2147483647", INT32_MAX}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        MenuFixture f;
+        RestartWithSpeed(f, c.speed);
+        app::TMainForm& g = *f.form;
+        ASSERT_FALSE(g.CreateFailed());
+        EXPECT_EQ(g.Settings.Speed, c.value);
+        EXPECT_GE(g.TileAnim.Rate(level::EatingCircuitA), 1);
+
+        g.ResetFrontEnd();
+        g.SwitchScreen(app::scrOptions);
+        // Up and Left held while the rows slide in (the knob drawn for the speed as written): in the frame they
+        // arrive, Up wraps round to the speed row and Left steps the speed as written, before anything clamps it.
+        f.Key(kit::keys::kUp, true);
+        f.Key(kit::keys::kLeft, true);
+        for (int i = 0; i < 10; ++i) f.Frame(20);
+        f.Frame(1000);
+        f.Key(kit::keys::kUp, false);
+        f.Key(kit::keys::kLeft, false);
+        EXPECT_EQ(g.Options.OptItem, 4);
+        const std::int32_t held = c.value > state::kMaxSpeed ? state::kMaxSpeed : state::kMinSpeed;
+        EXPECT_EQ(g.Options.OptSpeed, held);
+        f.Tap(kit::keys::kRight);
+        EXPECT_EQ(g.Options.OptSpeed, std::min(held + 5, state::kMaxSpeed));
+        f.Tap(kit::keys::kEscape);
+        LeaveOptions(f);
+        EXPECT_EQ(g.Settings.Speed, c.value);
+
+        // Level 1 has circuits to eat on the way right.
+        g.Roster.CurrentLevel = 1;
+        g.SwitchScreen(app::scrLevelStart);
+        f.Frame(20);
+        ASSERT_EQ(g.CurrentScreen, app::scrGame);
+        f.Key(kit::keys::kRight, true);
+        for (int i = 0; i < 50; ++i) f.Frame(i % 10 == 9 ? 1000 : 20);
+        f.Key(kit::keys::kRight, false);
+        EXPECT_EQ(g.CurrentScreen, app::scrGame);
+        EXPECT_EQ(g.Settings.Speed, c.value);
+    }
 }
 
 }  // namespace

@@ -108,8 +108,10 @@ TEST(CharacterSelect, FromAGameEitherWayOutReturnsToIt) {
         for (int i = 0; i < 40 && g.CurrentScreen == app::scrCharacterSelect; ++i) f.Frame(20);
         EXPECT_EQ(g.CurrentScreen, app::scrGame) << by_escape;
         EXPECT_FALSE(g.Input.CharacterRequest);
-        // The way back resets the front end, which cancels the ending under way.
-        EXPECT_FALSE(g.Play.Dying);
+        // The way back resets the front end, which leaves the play alone: the ending under way goes on from where
+        // it stood.
+        EXPECT_TRUE(g.Play.Dying);
+        EXPECT_EQ(g.Play.DyingTime, 520);
         EXPECT_EQ(g.Settings.Character, by_escape ? 1 : 0);
     }
 }

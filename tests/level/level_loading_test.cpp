@@ -136,11 +136,11 @@ TEST_F(LevelLoading, ALevelThatCannotStartSendsThePlayerBackToChooseAnother) {
     WriteSet(level_testing::Set({good, bad_tiles, no_picture, start_in_frame, start_far_away}));
     Create();
     for (std::int32_t k : {2, 3, 4, 5, 6}) {
-        form_->Play.Exiting = true;
+        form_->PlayerSelect.PlayerPanelX = 0;
         Start(k);
         EXPECT_EQ(form_->CurrentScreen, app::scrPlayerSelect) << k;
         EXPECT_NE(form_->ScreenRoutine, app::EmptyRoutine) << k;
-        EXPECT_FALSE(form_->Play.Exiting) << k;  // the front end was reset on the way back
+        EXPECT_EQ(form_->PlayerSelect.PlayerPanelX, -271.0) << k;  // the front end was reset on the way back
         Start(1);  // and any good level still starts
         EXPECT_EQ(form_->CurrentScreen, app::scrGame) << k;
         EXPECT_EQ(form_->LoadedTileSet, "tiles.dxg") << k;

@@ -15,9 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PrepareCellsTest : public ::testing::Test {
+class LevelCellsTest : public ::testing::Test {
 protected:
-    PrepareCellsTest() {
+    LevelCellsTest() {
         anim_.Fill(300);
         tiles_.LoadFromMemory(level_testing::TileSet(level::EatingCircuitLast), "tiles.dxg");
     }
@@ -29,7 +29,7 @@ protected:
         for (int i = 1; i <= h; ++i)
             for (int j = 1; j <= w; ++j) level_->CellAt(i, j).Code = code;
     }
-    std::int32_t Prepare() { return level::PrepareCells(*level_, anim_, random_, tiles_, "Test.lev", 4); }
+    void Prepare() { level::PrepareCells(*level_, tiles_, "Test.lev", 4); }
 
     std::unique_ptr<level::tlevel> level_ = std::make_unique<level::tlevel>();
     level::TileAnimTable anim_;
@@ -37,7 +37,7 @@ protected:
     assets::PictureList tiles_;
 };
 
-TEST_F(PrepareCellsTest, InfotronsNeededComeFromTheQuotaOrTheInfotronsOfTheLevel) {
+TEST_F(LevelCellsTest, InfotronsNeededComeFromTheQuotaOrTheInfotronsOfTheLevel) {
     struct Case {
         const char* what;
         int w, h, infotrons;
@@ -54,16 +54,16 @@ TEST_F(PrepareCellsTest, InfotronsNeededComeFromTheQuotaOrTheInfotronsOfTheLevel
     for (const Case& c : cases) {
         Fill(c.w, c.h, level::Empty, c.quota);
         for (int n = 0; n < c.infotrons; ++n) level_->CellAt(1 + n / c.w, 1 + n % c.w).Code = level::Infotron;
-        EXPECT_EQ(Prepare(), c.needed) << c.what;
+        EXPECT_EQ(level::InfotronsNeeded(*level_), c.needed) << c.what;
     }
 }
 
-TEST_F(PrepareCellsTest, AnimatedCellsStartAtARandomPhaseBelowTheirRate) {
+TEST_F(LevelCellsTest, AnimatedCellsStartAtARandomPhaseBelowTheirRate) {
     // A zapper has 8 frames at 10 per second: its phase is drawn from 0..9, so some start past the last frame.
     Fill(99, 99, level::Zapper, 0);
     level_->CellAt(1, 1).Code = level::Infotron;
     level_->CellAt(0, 0).Phase = 0;
-    Prepare();
+    level::DrawStartingPhases(*level_, anim_, random_);
     std::set<double> phases;
     for (int i = 1; i <= 99; ++i)
         for (int j = 1; j <= 99; ++j) phases.insert(level_->CellAt(i, j).Phase);
@@ -74,12 +74,12 @@ TEST_F(PrepareCellsTest, AnimatedCellsStartAtARandomPhaseBelowTheirRate) {
     // The same seed gives the same phases.
     kit::Random again{42};
     auto copy = std::make_unique<level::tlevel>(*level_);
-    level::PrepareCells(*copy, anim_, again, tiles_, "Test.lev", 4);
+    level::DrawStartingPhases(*copy, anim_, again);
     for (int i = 1; i <= 99; ++i)
         for (int j = 1; j <= 99; ++j) ASSERT_EQ(copy->CellAt(i, j).Phase, level_->CellAt(i, j).Phase);
 }
 
-TEST_F(PrepareCellsTest, ShiftsComeFromTheTileSetWithThe168PixelRule) {
+TEST_F(LevelCellsTest, ShiftsComeFromTheTileSetWithThe168PixelRule) {
     tiles_.LoadFromMemory(level_testing::TileSet(level::EatingCircuitLast,
                                                  {
                                                      {level::Boulder, 8, 8, 3, 4},
@@ -105,7 +105,7 @@ TEST_F(PrepareCellsTest, ShiftsComeFromTheTileSetWithThe168PixelRule) {
     EXPECT_EQ(level_->CellAt(0, 2).ShiftX, 0);
 }
 
-TEST_F(PrepareCellsTest, ACodeWithoutAPictureIsRefusedNamingTheCell) {
+TEST_F(LevelCellsTest, ACodeWithoutAPictureIsRefusedNamingTheCell) {
     for (std::int32_t code : {82, -1}) {
         Fill(3, 2, level::Empty, 0);
         level_->CellAt(2, 3).Code = code;
