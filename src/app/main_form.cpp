@@ -61,11 +61,13 @@ void TMainForm::SwitchScreen(std::uint8_t code) {
     case scrOptions:
         frontend::EnterOptions(Options, Settings);
         break;
+    // The level-end screen asks for neither: coming from it, the game asked in the very frame its ending ran out,
+    // and it goes back to the game, which still holds the ending and counts the level right after.
     case scrInfoPages:
-        InfoPages.OpenedFromGame = previous == scrGame || previous == scrCharacterSelect;
+        InfoPages.OpenedFromGame = previous == scrGame || previous == scrLevelEnd || previous == scrCharacterSelect;
         break;
     case scrCharacterSelect:
-        CharacterSelect.OpenedFromGame = previous == scrGame;
+        CharacterSelect.OpenedFromGame = previous == scrGame || previous == scrLevelEnd;
         break;
     default:
         break;

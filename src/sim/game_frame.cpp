@@ -36,24 +36,17 @@ void WatchEndings(Game& g, std::int32_t d) {
         p.Paused = false;
     }
     // The delays do not look at the pause: an ending runs its course even when the player pauses meanwhile.
-    bool over = false;
     if (p.Dying) {
         p.DyingTime += d;
-        over = over || p.DyingTime >= 1000;
+        if (p.DyingTime >= 1000) g.Services.SwitchScreen(state::scrLevelEnd);
     }
     if (p.Aborting) {
         p.AbortTime += d;
-        over = over || p.AbortTime >= 1000;
+        if (p.AbortTime >= 1000) g.Services.SwitchScreen(state::scrLevelEnd);
     }
     if (p.Exiting) {
         p.ExitTime += d;
-        over = over || p.ExitTime >= 500;
-    }
-    if (over) {
-        // The level-end screen counts the level; F1 or C pressed in this very frame waits, as it does in the menus,
-        // instead of taking the player away before his level was counted.
-        g.Services.SwitchScreen(state::scrLevelEnd);
-        return;
+        if (p.ExitTime >= 500) g.Services.SwitchScreen(state::scrLevelEnd);
     }
     if (in.CharacterRequest) {
         p.Paused = false;
