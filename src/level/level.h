@@ -47,6 +47,13 @@ constexpr CellPos CellOfPoint(double x, double y) {
     return CellPos{static_cast<std::int32_t>(y) / kCellSize, static_cast<std::int32_t>(x) / kCellSize};
 }
 
+// Whether a player's start (his centre in world pixels) lies in rows 1..height and columns 1..width: every rule
+// finds his cell from his position, so he must start on a playable cell.
+constexpr bool StartInPlayableCells(std::int64_t x, std::int64_t y, std::int32_t width, std::int32_t height) {
+    return x >= kCellSize && y >= kCellSize && x < std::int64_t{kCellSize} * (width + 1) &&
+           y < std::int64_t{kCellSize} * (height + 1);
+}
+
 class tlevel {
 public:
     std::string TileSetName;  // the tile-set archive, a plain file name beside the program

@@ -77,8 +77,7 @@ void PlaceEnemies(tlevel& level) {
 
 void CheckPlayerStart(const tlevel& level, const std::string& set_file, std::int32_t k) {
     const std::int64_t x = level.StartX, y = level.StartY;
-    if (x < kCellSize || y < kCellSize || x >= std::int64_t{kCellSize} * (level.Width + 1) ||
-        y >= std::int64_t{kCellSize} * (level.Height + 1))
+    if (!StartInPlayableCells(x, y, level.Width, level.Height))
         throw LevelError(set_file, k, "the player's start (" + std::to_string(x) + ", " + std::to_string(y) +
                                           ") lies outside the playable cells");
 }

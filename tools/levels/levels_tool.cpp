@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "kit/atomic_file.h"
+#include "level/level_checks.h"
 #include "level/level_error.h"
 #include "level/level_set_reader.h"
 #include "level/level_set_writer.h"
@@ -25,7 +27,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: brambulon-levels compile SOURCE_DIR OUT.lev     sources (SOURCE_DIR/levelset.txt) to a level set\n"
     "       brambulon-levels decompile FILE.lev OUT_DIR     a level set back to sources\n"
-    "       brambulon-levels list FILE.lev                  the levels with their size, tile set and contents\n";
+    "       brambulon-levels list FILE.lev                  the levels with their size, tile set and contents\n"
+    "       brambulon-levels check SET                      what must not be in the levels of SET: a level set\n"
+    "                                                       file, a source folder or one .level source\n";
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -60,7 +64,64 @@ constexpr CodeGroup kGroups[] = {
     {"exits", level::Exit, level::Exit},
 };
 
+// One level to check: its record, or why its source does not compile.
+struct CheckedLevel {
+    std::optional<level::LevelRecord> record;
+    std::string error;
+};
+
+std::vector<CheckedLevel> LevelsToCheck(const fs::path& path) {
+    std::vector<CheckedLevel> levels;
+    auto parse = [&](const fs::path& file) {
+        try {
+            levels.push_back({level::ParseLevelSource(ReadText(file), file.string()), ""});
+        } catch (const level::SourceError& e) {
+            levels.push_back({std::nullopt, e.what()});
+        }
+    };
+    if (fs::is_directory(path)) {
+        // Each source on its own, so that one that does not compile hides none of the others.
+        const fs::path set_path = path / level::kSetFileName;
+        for (const std::string& file : level::ParseSetSource(ReadText(set_path), set_path.string()).LevelFiles)
+            parse(path / file);
+    } else if (path.extension() == ".level") {
+        parse(path);
+    } else {
+        const std::string name = path.filename().string();
+        for (level::LevelRecord& record : level::ReadLevelSet(level::ReadLevelSetFile(path.string(), name), name).Levels)
+            levels.push_back({std::move(record), ""});
+    }
+    return levels;
+}
+
 }  // namespace
+
+int CheckLevels(const fs::path& path, std::ostream& out) {
+    const std::vector<CheckedLevel> levels = LevelsToCheck(path);
+    int faults = 0, faulty_levels = 0;
+    for (std::size_t k = 0; k < levels.size(); ++k) {
+        const std::string number = "level " + std::to_string(k + 1);
+        if (!levels[k].record) {
+            out << number << ": " << levels[k].error << "\n";
+            ++faults;
+            ++faulty_levels;
+            continue;
+        }
+        const std::vector<level::LevelProblem> problems = level::CheckLevel(*levels[k].record);
+        for (const level::LevelProblem& p : problems)
+            out << number << " \"" << levels[k].record->Title << "\": " << p.Text << "\n";
+        faults += static_cast<int>(problems.size());
+        faulty_levels += !problems.empty();
+    }
+    const std::string checked = std::to_string(levels.size()) + (levels.size() == 1 ? " level" : " levels");
+    if (faults == 0) {
+        out << checked << " checked: no faults\n";
+        return 0;
+    }
+    out << checked << " checked: " << faults << (faults == 1 ? " fault" : " faults") << " in " << faulty_levels
+        << (faulty_levels == 1 ? " level" : " levels") << "\n";
+    return 1;
+}
 
 level::LevelSetRecord CompileSources(const fs::path& dir) {
     const fs::path set_path = dir / level::kSetFileName;
@@ -137,6 +198,7 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
                        " compiling the sources gives the same levels, not the same bytes\n";
             return 0;
         }
+        if (command == "check" && args.size() == 2) return CheckLevels(args[1], out);
         if (command == "list" && args.size() == 2) {
             const std::string name = fs::path(args[1]).filename().string();
             out << ListLevels(level::ReadLevelSet(level::ReadLevelSetFile(args[1], name), name));
