@@ -5,6 +5,7 @@
 
 #include "level/tile_code.h"
 #include "level/viewport.h"
+#include "sim/move_rates.h"
 #include "sim/tile_actions.h"
 
 namespace sim {
@@ -12,15 +13,6 @@ namespace sim {
 namespace {
 
 using namespace level;
-
-// A speed setting read from a hand-edited file may be tiny or negative; a move must still end on its target, so
-// no move runs slower than this (pixels per ms). Speeds the game can set (200..400) never come near it.
-constexpr double kSlowestMove = 0.01;
-
-double Rate(double pixels_per_ms) { return std::max(pixels_per_ms, kSlowestMove); }
-
-// The centre of the cell that holds a coordinate along one axis.
-double CentreOf(double target) { return static_cast<double>(static_cast<std::int32_t>(target) / kCellSize * kCellSize + 20); }
 
 std::int32_t ReadDirection(const kit::TDXInput& input) {
     // The last that applies wins: right beats left beats down beats up.
@@ -89,19 +81,10 @@ void IdleAnimation(Game& g, TMurphy& sprite, std::int32_t ms) {
     }
 }
 
-// Moves one coordinate towards its target; on reaching it (or passing it) the move ends on the target cell's
-// centre. Returns whether the move ended.
-bool Advance(double& coordinate, double target, double distance) {
-    const double next = coordinate + distance;
-    const bool ended = distance < 0 ? next <= target : next >= target;
-    coordinate = ended ? CentreOf(target) : next;
-    return ended;
-}
-
 void CarryOutMove(Game& g, TMurphy& sprite, std::int32_t ms) {
     PlayState& p = g.Play;
     const double S = RuleSpeed(g);
-    const double walk = Rate(S / 1000) * ms, push = Rate(S / 1500) * ms, push_left = Rate((S - 100) / 1000) * ms;
+    const double walk = WalkStep(S, ms), push = PushStep(S, ms), push_left = PushLeftStep(S, ms);
     const CharacterPictures& pics = sprite.Pictures.For(g.Settings.Character);
     bool ended = false;
     switch (p.MoveState) {
@@ -131,8 +114,8 @@ void CarryOutMove(Game& g, TMurphy& sprite, std::int32_t ms) {
         sprite.AnimPos = 0;
         sprite.AnimLooped = false;
         LevelCell& cell = g.Level.CellAt(p.SnapRow, p.SnapCol);
-        cell.Phase += Rate(S / 6000) * ms;
-        if (cell.Phase > 4) {
+        cell.Phase += SnapStep(S, ms);
+        if (cell.Phase > kSnapEndPhase) {
             cell.Code = Empty;
             cell.Phase = 0;
             ended = true;

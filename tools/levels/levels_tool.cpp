@@ -12,11 +12,13 @@
 
 #include "kit/atomic_file.h"
 #include "level/level_checks.h"
+#include "level/level.h"
 #include "level/level_error.h"
 #include "level/level_set_reader.h"
 #include "level/level_set_writer.h"
 #include "level/level_source.h"
 #include "level/tile_code.h"
+#include "levels/route.h"
 
 namespace levels {
 
@@ -29,7 +31,10 @@ constexpr const char* kUsage =
     "       brambulon-levels decompile FILE.lev OUT_DIR     a level set back to sources\n"
     "       brambulon-levels list FILE.lev                  the levels with their size, tile set and contents\n"
     "       brambulon-levels check SET                      what must not be in the levels of SET: a level set\n"
-    "                                                       file, a source folder or one .level source\n";
+    "                                                       file, a source folder or one .level source\n"
+    "       brambulon-levels route [--speed S] [--lag MS] [--level FILE.level | --from ROW COL] ROUTE...\n"
+    "                                                       a route (\"R5 D2 take-left wait 400\", or @FILE) as\n"
+    "                                                       input-script lines, from the level's start\n";
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -92,6 +97,50 @@ std::vector<CheckedLevel> LevelsToCheck(const fs::path& path) {
             levels.push_back({std::move(record), ""});
     }
     return levels;
+}
+
+std::int32_t Int(const std::vector<std::string>& args, std::size_t i, const char* what) {
+    if (i >= args.size()) throw std::invalid_argument(std::string(what) + " needs a number");
+    try {
+        std::size_t used = 0;
+        const long value = std::stol(args[i], &used);
+        if (used == args[i].size() && value >= 1 && value <= 1000000) return static_cast<std::int32_t>(value);
+    } catch (const std::exception&) {
+    }
+    throw std::invalid_argument(std::string(what) + " '" + args[i] + "' is not a number from 1 to 1000000");
+}
+
+int Route(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    RouteSettings settings;
+    std::string route;
+    std::size_t i = 1;
+    for (; i < args.size() && args[i].starts_with("--"); ++i) {
+        if (args[i] == "--speed") {
+            settings.Speed = Int(args, ++i, "--speed");
+        } else if (args[i] == "--lag") {
+            settings.LagMs = Int(args, ++i, "--lag");
+        } else if (args[i] == "--from") {
+            settings.StartRow = Int(args, ++i, "--from");
+            settings.StartCol = Int(args, ++i, "--from");
+        } else if (args[i] == "--level" && i + 1 < args.size()) {
+            const std::string& file = args[++i];
+            const level::LevelRecord l = level::ParseLevelSource(ReadText(file), file);
+            settings.StartRow = l.StartY / level::kCellSize;
+            settings.StartCol = l.StartX / level::kCellSize;
+        } else {
+            err << "brambulon-levels: route: unknown option " << args[i] << "\n" << kUsage;
+            return 2;
+        }
+    }
+    for (; i < args.size(); ++i) {
+        route += args[i].starts_with("@") ? ReadText(args[i].substr(1)) : args[i];
+        route += "\n";
+    }
+    const std::string lines = RouteToScript(route, settings);
+    out << "# route at Speed " << settings.Speed << ", frames of " << settings.LagMs << " ms, from row "
+        << settings.StartRow << ", column " << settings.StartCol << "\n"
+        << lines;
+    return 0;
 }
 
 }  // namespace
@@ -199,6 +248,7 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             return 0;
         }
         if (command == "check" && args.size() == 2) return CheckLevels(args[1], out);
+        if (command == "route" && args.size() >= 2) return Route(args, out, err);
         if (command == "list" && args.size() == 2) {
             const std::string name = fs::path(args[1]).filename().string();
             out << ListLevels(level::ReadLevelSet(level::ReadLevelSetFile(args[1], name), name));
