@@ -6,7 +6,7 @@ FUZZ_TARGETS ?=
 SOAK_FRAMES ?= 1000000
 SOAK_SEED ?= 1
 
-.PHONY: run test bench fuzz soak contact-sheet screenshots deps build build-test clean
+.PHONY: run test bench fuzz soak contact-sheet level-sheet screenshots deps build build-test clean
 
 deps:
 	@scripts/setup-deps
@@ -58,6 +58,10 @@ screenshots: build
 
 contact-sheet: build
 	./build/bin/brambulon-contact-sheet build/bin build/contact-sheet.png
+
+# One small picture of every level of the standard set, drawn by the game's renderer, labelled with its number and name.
+level-sheet: build
+	./build/bin/brambulon-level-sheet build/bin/Brambulon.lev build/bin build/levels.png
 
 clean:
 	rm -rf build build-test build-bench build-fuzz

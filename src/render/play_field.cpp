@@ -35,16 +35,15 @@ int Digit(kit::Surface& s, const assets::PictureList& perslist, int x, int y, st
 // Positive remainder, so that a negative counter still picks a digit picture.
 std::int32_t DigitOf(std::int32_t v) { return ((v % 10) + 10) % 10; }
 
-void CellPass(kit::Surface& s, const PlayField& f, std::int32_t layer, int first, int last_row, int last_col,
-              int cx, int cy) {
-    const level::tlevel& lv = f.Level;
-    const int tiles = f.patratele.Count();
+void CellPass(kit::Surface& s, const level::tlevel& lv, const assets::PictureList& patratele, std::int32_t layer,
+              int first, int last_row, int last_col, int cx, int cy) {
+    const int tiles = patratele.Count();
     for (int i = first; i <= last_row; ++i) {
         for (int j = first; j <= last_col; ++j) {
             const level::LevelCell& cell = lv.CellAt(i, j);
             if (cell.Layer != layer) continue;
             if (cell.Code < 0 || cell.Code >= tiles) continue;
-            const assets::PictureItem& item = f.patratele.Items(cell.Code);
+            const assets::PictureItem& item = patratele.Items(cell.Code);
             // Shifts come from the tile set, so the position is worked out wide enough for any of them.
             const std::int64_t x = std::int64_t{cx} + 40 * j - cell.ShiftX, y = std::int64_t{cy} + 40 * i - cell.ShiftY;
             // Every cell is visited, but one wholly off the screen would be clipped away anyway.
@@ -108,10 +107,10 @@ void DrawPlayField(kit::Surface& s, const PlayField& f) {
         }
 
     // The frame is drawn only in the first pass; the player stands between the middle and the upper layer.
-    CellPass(s, f, level::LayerBelow, 0, H + 1, W + 1, cx, cy);
-    CellPass(s, f, level::LayerMiddle, 1, H, W, cx, cy);
+    CellPass(s, lv, f.patratele, level::LayerBelow, 0, H + 1, W + 1, cx, cy);
+    CellPass(s, lv, f.patratele, level::LayerMiddle, 1, H, W, cx, cy);
     DrawSprites(s, f.sprites, f.perslist);
-    CellPass(s, f, level::LayerAbove, 1, H, W, cx, cy);
+    CellPass(s, lv, f.patratele, level::LayerAbove, 1, H, W, cx, cy);
 
     for (int k = 1; k <= p.ExplosionCount; ++k) {
         const sim::Explosion& e = p.Explosions[k];
@@ -145,6 +144,30 @@ void DrawPlayField(kit::Surface& s, const PlayField& f) {
     const int life_step = WidthOf(f.perslist, GamePictures::kLife) + 5;
     for (int k = 0, x_life = 175; k < p.Lives && x_life < s.Width(); ++k, x_life += life_step)
         DrawItem(s, f.perslist, GamePictures::kLife, x_life, 454, 0);
+}
+
+kit::Surface DrawWholeLevel(const level::tlevel& lv, const assets::PictureList& patratele,
+                            const assets::PictureList& perslist, std::int32_t player) {
+    const int W = lv.Width, H = lv.Height;
+    kit::Surface s(40 * (W + 2), 40 * (H + 2));
+    // The backdrop is one screen's picture: repeated, it lies under a level of any size.
+    if (patratele.Count() > 0 && patratele.Items(0).PatternWidth() > 0 && patratele.Items(0).PatternHeight() > 0)
+        for (int y = 0; y < s.Height(); y += patratele.Items(0).PatternHeight())
+            for (int x = 0; x < s.Width(); x += patratele.Items(0).PatternWidth()) DrawItem(s, patratele, 0, x, y, 0);
+    for (int k = 1; k <= lv.EnemyCount; ++k) {
+        const level::Enemy& e = lv.Enemies[k];
+        DrawItem(s, patratele, e.Picture, static_cast<int>(e.X), static_cast<int>(e.Y), e.Frame);
+    }
+    CellPass(s, lv, patratele, level::LayerBelow, 0, H + 1, W + 1, 0, 0);
+    CellPass(s, lv, patratele, level::LayerMiddle, 1, H, W, 0, 0);
+    // The player's first pattern centred on his start, as the sprite engine places him.
+    if (player >= 0 && player < perslist.Count()) {
+        const assets::PictureItem& item = perslist.Items(player);
+        DrawItem(s, perslist, player, lv.StartX - 20 + (40 - item.PatternWidth()) / 2,
+                 lv.StartY - 20 + (40 - item.PatternHeight()) / 2, 0);
+    }
+    CellPass(s, lv, patratele, level::LayerAbove, 1, H, W, 0, 0);
+    return s;
 }
 
 }  // namespace render

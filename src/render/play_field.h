@@ -27,6 +27,13 @@ struct PlayField {
 // picture in the tile set are not drawn.
 void DrawPlayField(kit::Surface& dxdraw, const PlayField& field);
 
+// The whole level at once as it stands, each cell at full size on a picture of (Width + 2) x (Height + 2) cells,
+// frame included: the backdrop, the enemies, the cells in their three layers and the player's picture `player`
+// of perslist at his start (-1: none). No viewport, panel or fillers. For pictures of levels outside play
+// (the level sheet); it allocates the picture it returns.
+kit::Surface DrawWholeLevel(const level::tlevel& level, const assets::PictureList& patratele,
+                            const assets::PictureList& perslist, std::int32_t player);
+
 // Draws the sprites of the engine from the picture list, each pattern centred in its sprite's box.
 void DrawSprites(kit::Surface& dxdraw, const kit::TDXSpriteEngine& sprites, const assets::PictureList& pictures);
 

@@ -34,6 +34,7 @@ std::vector<FixtureItem> GameItems() {
     for (int d = 0; d <= 9; ++d) items[static_cast<std::size_t>(29 + d)] = {"digit", 10, 18};
     items[39] = {"separator", 10, 18};
     items[40] = {"colon", 6, 18};
+    items.push_back({"player", 20, 20});  // item 41
     return items;
 }
 
@@ -252,6 +253,43 @@ TEST_F(PlayFieldTest, ALargeLevelScrolledToTheMiddleDrawsWithoutAllocating) {
     EXPECT_EQ(counter.Count(), 0u);
     // The player's cell (50, 50) stands at screen (260, 180): the view keeps him at x 280, y 200.
     EXPECT_EQ(screen.At(261, 181), FixturePixel(lv->CellAt(50, 50).Code, static_cast<int>(lv->CellAt(50, 50).Phase)));
+}
+
+}  // namespace
+
+namespace {
+
+// The level sheet's picture: a level wider and taller than the screen, all of it, with no viewport or panel.
+TEST_F(PlayFieldTest, WholeLevelShowsEveryCellTheEnemiesAndThePlayerBetweenTheLayers) {
+    MakeLevel(20, 14);
+    lv->StartX = 40 * 18 + 20;  // row 13, column 18
+    lv->StartY = 40 * 13 + 20;
+    lv->CellAt(14, 20).Code = level::Boulder;  // the last cell
+    lv->CellAt(13, 18).Code = level::Exit;     // under the player, in the middle layer
+    lv->CellAt(13, 18).Layer = level::LayerMiddle;
+    lv->CellAt(2, 3).Code = level::Occupied;
+    lv->CellAt(2, 3).Layer = 7;  // not drawn, so that the enemy beneath shows
+    lv->EnemyCount = 1;
+    lv->Enemies[1].Picture = level::EnemyStartB;
+    lv->Enemies[1].X = 40 * 3;
+    lv->Enemies[1].Y = 40 * 2;
+    lv->CellAt(1, 1).Code = level::Infotron;  // above the player drawn in the first cell: it covers him
+    lv->CellAt(1, 1).Layer = level::LayerAbove;
+    const kit::Surface whole = render::DrawWholeLevel(*lv, patratele, perslist, 41);
+    ASSERT_EQ(whole.Width(), 40 * 22);
+    ASSERT_EQ(whole.Height(), 40 * 16);
+    EXPECT_EQ(whole.At(40 * 21 + 1, 40 * 15 + 1), FixturePixel(level::FrameHorizontal, 0));
+    EXPECT_EQ(whole.At(40 * 20 + 1, 40 * 14 + 1), FixturePixel(level::Boulder, 0));
+    EXPECT_EQ(whole.At(40 * 5 + 1, 40 * 5 + 1), FixturePixel(level::Empty, 0));
+    EXPECT_EQ(whole.At(40 * 3 + 1, 40 * 2 + 1), FixturePixel(level::EnemyStartB, 0));
+    // Item 41 is a 20 x 20 player picture: centred on his start, over the exit beneath him.
+    EXPECT_EQ(whole.At(40 * 18 + 20, 40 * 13 + 20), FixturePixel(41, 0));
+    EXPECT_EQ(whole.At(40 * 18 + 1, 40 * 13 + 1), FixturePixel(level::Exit, 0));
+    const kit::Surface covered = [&] {
+        lv->StartX = lv->StartY = 60;
+        return render::DrawWholeLevel(*lv, patratele, perslist, 41);
+    }();
+    EXPECT_EQ(covered.At(60, 60), FixturePixel(level::Infotron, 0));
 }
 
 }  // namespace

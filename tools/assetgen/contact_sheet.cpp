@@ -55,9 +55,11 @@ SheetImage ComposeContactSheet(const std::vector<SheetArchive>& archives) {
                 y += row_height + kGap;
                 row_height = 0;
             }
-            std::string label = archive.name + " #" + std::to_string(i) + " \"" + p.name + "\"";
+            std::string label = archive.name + " #" + std::to_string(archive.first_number + static_cast<int>(i)) +
+                                " \"" + p.name + "\"";
             std::string size = std::to_string(PatternWidth(p)) + "x" + std::to_string(PatternHeight(p));
             if (count > 1) size += " x" + std::to_string(count);
+            if (i < archive.notes.size()) size = archive.notes[i];
             cells.push_back({&p, label + "\n" + size, s, x, y, w, h});
             x += w + kGap;
             row_height = std::max(row_height, h);

@@ -13,6 +13,8 @@ namespace assetgen {
 struct SheetArchive {
     std::string name;
     std::vector<Picture> pictures;  // in item order
+    int first_number = 0;            // the number the first picture's label shows
+    std::vector<std::string> notes;  // when given, picture k's second label line in place of its size
 };
 
 struct SheetImage {

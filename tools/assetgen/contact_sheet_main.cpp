@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         for (const std::string& name : names) {
             const std::vector<std::uint8_t> bytes = assets::ReadWholeFile((fs::path(argv[1]) / name).string());
             const assets::PictureArchive archive = assets::ReadPictureArchive(bytes, name);
-            assetgen::SheetArchive sheet_archive{name, {}};
+            assetgen::SheetArchive sheet_archive{name, {}, 0, {}};
             for (const assets::PictureRecord& record : archive.items) sheet_archive.pictures.push_back(FromRecord(record));
             archives.push_back(std::move(sheet_archive));
         }
