@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "       brambulon-levels list FILE.lev                  the levels with their size, tile set and contents\n"
     "       brambulon-levels check SET                      what must not be in the levels of SET: a level set\n"
     "                                                       file, a source folder or one .level source\n"
-    "       brambulon-levels route [--speed S] [--lag MS] [--level FILE.level | --from ROW COL] ROUTE...\n"
+    "       brambulon-levels route [--speed S] [--lag MS] [--level FILE.level | --from ROW COL] [--out FILE]\n"
+    "                              ROUTE...\n"
     "                                                       a route (\"R5 D2 take-left wait 400\", or @FILE) as\n"
     "                                                       input-script lines, from the level's start\n";
 
@@ -112,7 +113,7 @@ std::int32_t Int(const std::vector<std::string>& args, std::size_t i, const char
 
 int Route(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     RouteSettings settings;
-    std::string route;
+    std::string route, out_file;
     std::size_t i = 1;
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
         if (args[i] == "--speed") {
@@ -122,6 +123,8 @@ int Route(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         } else if (args[i] == "--from") {
             settings.StartRow = Int(args, ++i, "--from");
             settings.StartCol = Int(args, ++i, "--from");
+        } else if (args[i] == "--out" && i + 1 < args.size()) {
+            out_file = args[++i];
         } else if (args[i] == "--level" && i + 1 < args.size()) {
             const std::string& file = args[++i];
             const level::LevelRecord l = level::ParseLevelSource(ReadText(file), file);
@@ -136,10 +139,11 @@ int Route(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         route += args[i].starts_with("@") ? ReadText(args[i].substr(1)) : args[i];
         route += "\n";
     }
-    const std::string lines = RouteToScript(route, settings);
-    out << "# route at Speed " << settings.Speed << ", frames of " << settings.LagMs << " ms, from row "
-        << settings.StartRow << ", column " << settings.StartCol << "\n"
-        << lines;
+    const std::string lines = "# route at Speed " + std::to_string(settings.Speed) + ", frames of " +
+                              std::to_string(settings.LagMs) + " ms, from row " + std::to_string(settings.StartRow) +
+                              ", column " + std::to_string(settings.StartCol) + "\n" + RouteToScript(route, settings);
+    if (out_file.empty()) out << lines;
+    else WriteFileAtomically(out_file, lines);
     return 0;
 }
 
