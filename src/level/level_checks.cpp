@@ -17,7 +17,7 @@ constexpr std::int32_t kInfotronsPerCrushedEnemy = 9;
 constexpr std::int32_t kFanRightReach = 4;
 constexpr std::int32_t kFanLeftReach = 3;
 constexpr std::int32_t kFanRowsBelow = 2;
-constexpr std::int32_t kFanFirstRow = 4;
+constexpr std::int32_t kFanFirstLine = 4;  // the first row, and for right fans column, looked at
 
 // Rows a level of at most this height is centred on the whole picture without scrolling; from 9 rows its last row
 // lies behind the status panel.
@@ -138,8 +138,8 @@ private:
 
     // Whether the move step, with the player in (r, q), finds this fan (at fr, fc, blowing `way`).
     bool Blows(std::int32_t fr, std::int32_t fc, std::int32_t way, std::int32_t r, std::int32_t q) const {
-        if (!Inside(r, q) || r < kFanFirstRow || r < fr || r > fr + kFanRowsBelow) return false;
-        if (way > 0) return q >= kFanFirstRow && q > fc && q <= fc + kFanRightReach;
+        if (!Inside(r, q) || r < kFanFirstLine || r < fr || r > fr + kFanRowsBelow) return false;
+        if (way > 0) return q >= kFanFirstLine && q > fc && q <= fc + kFanRightReach;
         return q < l_.Width - 3 && q < fc && q >= fc - kFanLeftReach;
     }
 

@@ -65,7 +65,9 @@ TEST(Route, RefusesWhatIsNotAMoveNamingTheWord) {
     const std::pair<const char*, const char*> cases[] = {
         {"R2 X", "route: word 2 'X': not a move"},
         {"R0", "route: word 1 'R0': not a move"},
-        {"push-left 0", "route: word 2 '0': a count of 0"},
+        {"push-left 0", "route: word 2 '0': a count of 0 (1..99)"},
+        {"U 100", "route: word 2 '100': a count of 100 (1..99)"},
+        {"D100", "route: word 1 'D100': not a move"},
         {"wait", "route: word 1 'wait': wait needs an amount"},
         {"wait 5s", "route: word 2 '5s': not a number of milliseconds"},
         {"Right", "route: word 1 'Right': not a move"},

@@ -14,6 +14,9 @@ namespace {
 
 using level::kCellSize;
 
+// No level is longer than this: a larger count is a slip of the pen.
+constexpr long kMostMoves = level::kMaxSide;
+
 struct Direction {
     const char* word;  // in push-WORD, take-WORD ...
     char letter;       // the walk's letter
@@ -56,6 +59,26 @@ std::optional<long> Number(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size() || value < 0 || value > 1000000) return std::nullopt;
     return value;
+}
+
+// A walk's word: its letter, alone or with a count of 1..kMostMoves glued to it ("R", "U12").
+const Direction* WalkOf(std::string_view word) {
+    for (const Direction& d : kDirections) {
+        if (word.empty() || word[0] != d.letter) continue;
+        if (word.size() == 1) return &d;
+        const auto n = Number(word.substr(1));
+        return n && *n >= 1 && *n <= kMostMoves ? &d : nullptr;
+    }
+    return nullptr;
+}
+
+// "push-left": the kind of move and its direction; no direction when the word is not of that form.
+std::pair<std::string_view, const Direction*> KindAndDirection(std::string_view word) {
+    const std::size_t dash = word.find('-');
+    if (dash == std::string_view::npos) return {word, nullptr};
+    for (const Direction& d : kDirections)
+        if (word.substr(dash + 1) == d.word) return {word.substr(0, dash), &d};
+    return {word, nullptr};
 }
 
 // Counts the frames the game's move step takes to carry a coordinate from `from` to `target`.
@@ -130,55 +153,35 @@ std::string RouteToScript(std::string_view route, const RouteSettings& settings)
         const Word& word = words[i];
         const std::string& t = word.text;
         // A count or an amount may follow as a word of its own.
-        auto count = [&](const char* what) -> long {
+        auto count = [&]() -> long {
             if (i + 1 < words.size()) {
                 if (const auto n = Number(words[i + 1].text)) {
                     ++i;
-                    if (*n == 0) throw fail(words[i], std::string("a ") + what + " of 0");
+                    if (*n == 0 || *n > kMostMoves)
+                        throw fail(words[i], "a count of " + std::to_string(*n) + " (1.." +
+                                                 std::to_string(kMostMoves) + ")");
                     return *n;
                 }
             }
             return 1;
         };
-        bool done = false;
-        for (const Direction& d : kDirections) {
-            const std::string word_of = std::string("-") + d.word;
-            auto is = [&](const char* kind) { return t == kind + word_of; };
-            if (t[0] == d.letter) {
-                long n = 1;
-                if (t.size() > 1) {
-                    const auto glued = Number(std::string_view(t).substr(1));
-                    if (!glued || *glued == 0) break;
-                    n = *glued;
-                } else {
-                    n = count("count");
-                }
-                w.Comment(std::string(1, d.letter) + std::to_string(n));
-                w.Walk(d, static_cast<int>(n), 1, false);
-                done = true;
-            } else if (is("push")) {
-                const long n = count("count");
-                w.Comment(t + (n > 1 ? " " + std::to_string(n) : ""));
-                w.Walk(d, static_cast<int>(n), 1, true);
-                done = true;
-            } else if (is("port")) {
-                const long n = count("count");
-                w.Comment(t + (n > 1 ? " " + std::to_string(n) : ""));
-                w.Walk(d, static_cast<int>(n), 2, false);
-                done = true;
-            } else if (is("take")) {
-                w.Comment(t);
-                w.Hold({"Space", d.key}, TakeFrames(settings));
-                done = true;
-            } else if (is("press")) {
-                w.Comment(t);
-                w.Hold({d.key}, 1);
-                done = true;
-            }
-            if (done) break;
-        }
-        if (done) continue;
-        if (t == "bomb") {
+        const Direction* walk = WalkOf(t);
+        const auto [kind, d] = KindAndDirection(t);
+        if (walk) {
+            const long n = t.size() > 1 ? *Number(std::string_view(t).substr(1)) : count();
+            w.Comment(std::string(1, walk->letter) + std::to_string(n));
+            w.Walk(*walk, static_cast<int>(n), 1, false);
+        } else if (d && (kind == "push" || kind == "port")) {
+            const long n = count();
+            w.Comment(t + (n > 1 ? " " + std::to_string(n) : ""));
+            w.Walk(*d, static_cast<int>(n), kind == "port" ? 2 : 1, kind == "push");
+        } else if (d && kind == "take") {
+            w.Comment(t);
+            w.Hold({"Space", d->key}, TakeFrames(settings));
+        } else if (d && kind == "press") {
+            w.Comment(t);
+            w.Hold({d->key}, 1);
+        } else if (t == "bomb") {
             w.Comment(t);
             w.Hold({"Left Ctrl"}, 1);
         } else if (t == "wait") {
