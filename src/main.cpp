@@ -20,13 +20,16 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brambulon [--windowed] [--scale N] [--data DIR] [--record FILE]\n"
-    "       brambulon --headless --script FILE [--data DIR] [--level K] [--record FILE]\n"
+    "       brambulon --headless --script FILE [--data DIR] [--level K [--runs N]] [--blind] [--record FILE]\n"
     "       brambulon --help | --version\n"
     "  --windowed      start in a 640 x 480 window instead of full screen (Alt+Enter switches)\n"
     "  --scale N       start in a window N times 640 x 480 (1 to 4; F11 steps through them)\n"
     "  --data DIR      read and write every data file in DIR instead of the program's folder\n"
     "  --headless      run with no window and no sound, driven by the input script FILE\n"
     "  --level K       with --headless: start level K of the level set right after start-up\n"
+    "  --runs N        with --level: play the script N times, each on the level started afresh, a little over\n"
+    "                  eleven days later on the clock than the one before (a new seed each time)\n"
+    "  --blind         with --headless: draw nothing (the game plays the same, much faster); no shot\n"
     "  --record FILE   write the session to FILE as an input script that --headless --script replays\n"
     "  --help          show this text\n"
     "  --version       show the program's version\n";
@@ -44,6 +47,7 @@ struct Options {
     std::string record;
     int level = 0;
     int scale = 1;
+    app::ScriptRuns runs;
 };
 
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -58,6 +62,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (arg == "--version") o.version = true;
         else if (arg == "--headless") o.headless = true;
         else if (arg == "--windowed") o.windowed = true;
+        else if (arg == "--blind") o.runs.blind = true;
         else if (arg == "--script") { if (!value(o.script)) return false; }
         else if (arg == "--data") { if (!value(o.data_dir)) return false; }
         else if (arg == "--record") { if (!value(o.record) || o.record.empty()) return false; }
@@ -75,10 +80,20 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             if (k.empty() || *end != '\0' || n < 1 || n > 1000) return false;
             o.level = static_cast<int>(n);
         }
+        else if (arg == "--runs") {
+            std::string k;
+            if (!value(k)) return false;
+            char* end = nullptr;
+            const long n = std::strtol(k.c_str(), &end, 10);
+            if (k.empty() || *end != '\0' || n < 1 || n > 100) return false;
+            o.runs.count = static_cast<int>(n);
+        }
         else return false;
     }
     if (o.help || o.version) return true;
     if (o.level != 0 && !o.headless) return false;
+    if (o.runs.blind && !o.headless) return false;
+    if (o.runs.count > 1 && (o.level == 0 || !o.record.empty())) return false;
     return !o.headless || !o.script.empty();
 }
 
@@ -187,6 +202,7 @@ int main(int argc, char** argv) {
     if (saves.first_use)
         std::fprintf(stderr, "brambulon: the program's folder %s cannot be written; your players, settings and "
                              "screenshots are kept in %s from now on\n", program_dir.c_str(), saves.path.c_str());
-    if (options.headless) return app::RunHeadless(options.script, program_dir, options.level, options.record, saves);
+    if (options.headless) return app::RunHeadless(options.script, program_dir, options.level, options.record, saves,
+                                                 options.runs);
     return RunWindowed(options, program_dir, saves);
 }

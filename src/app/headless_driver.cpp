@@ -79,10 +79,12 @@ struct Header {
 class Driver {
 public:
     Driver(std::string script_path, const std::string& program_dir, const Header& header,
-           const std::string& record_path, const SavesFolder& saves)
+           const std::string& record_path, const SavesFolder& saves, const ScriptRuns& runs)
         : script_path_(std::move(script_path)), record_path_(record_path), start_level_(header.start_level),
-          first_use_(saves.first_use), clock_(header.seed), form_(display_, clock_, program_dir, true) {
+          first_use_(saves.first_use), seed_(header.seed), runs_(runs), clock_(header.seed),
+          form_(display_, clock_, program_dir, true) {
         if (!saves.path.empty()) form_.SetSavesDir(saves.path);
+        form_.dxdraw.SetBlind(runs.blind);
         display_.SetFullScreen(!header.windowed);
         if (header.files) {
             // A replay: the session's own files are read from the script, and the folder's are left alone.
@@ -123,31 +125,58 @@ private:
         form_.ShowWindow();
         // After the window's first reset, which clears the messages.
         if (first_use_) form_.ShowMessage(kSavesMovedMessage);
-        if (start_level_ > 0 && !form_.Closed()) {
-            form_.Roster.CurrentLevel = start_level_;
-            form_.SwitchScreen(scrLevelStart);
-        }
-        for (std::size_t i = first; i < lines.size(); ++i) {
-            const Line& line = lines[i];
-            // A closed game runs no more frames and takes no more events; its final state may still be read.
-            if (form_.Closed() && line.command != "dump" && line.command != "shot" && line.command != "expect") {
-                Fail(line, line.command + ": the program has closed (" +
-                               (closed_at_ > 0 ? "at line " + std::to_string(closed_at_) : std::string("at start-up")) +
-                               "); only dump, shot and expect may follow");
-                return 1;
+        for (run_ = 1; run_ <= runs_.count; ++run_) {
+            if (run_ > 1 && !StartAgain()) return 1;
+            if (start_level_ > 0 && !form_.Closed()) {
+                form_.Roster.CurrentLevel = start_level_;
+                form_.SwitchScreen(scrLevelStart);
             }
-            try {
-                if (!Execute(line)) return 1;
-            } catch (const std::exception& e) {
-                // What a window would show in an error box ends a scripted run.
-                Fail(line, std::string("error: ") + e.what());
-                return 1;
-            }
-            if (form_.Closed() && closed_at_ == 0) closed_at_ = line.number;
+            if (!PlayLines(lines, first)) return 1;
         }
         Close();
         return form_.SaveFailed() ? 1 : 0;
     }
+
+    bool PlayLines(const std::vector<Line>& lines, std::size_t first) {
+        closed_at_ = 0;
+        for (std::size_t i = first; i < lines.size(); ++i) {
+            const Line& line = lines[i];
+            // A closed game runs no more frames and takes no more events; its final state may still be read.
+            if (form_.Closed() && line.command != "dump" && line.command != "shot" && line.command != "expect") {
+                return Fail(line, line.command + ": the program has closed (" +
+                                      (closed_at_ > 0 ? "at line " + std::to_string(closed_at_)
+                                                      : std::string("at start-up")) +
+                                      "); only dump, shot and expect may follow");
+            }
+            try {
+                if (!Execute(line)) return false;
+            } catch (const std::exception& e) {
+                // What a window would show in an error box ends a scripted run.
+                return Fail(line, std::string("error: ") + e.what());
+            }
+            if (form_.Closed() && closed_at_ == 0) closed_at_ = line.number;
+        }
+        return true;
+    }
+
+    // The start of every run after the first: the level begins again, later on the clock, as a player who
+    // chooses it again would begin it; the previous run must have left the game as he would find it.
+    bool StartAgain() {
+        std::string wrong;
+        const std::uint64_t at = RunSeed();
+        if (form_.Closed()) wrong = "the program closed; a script played more than once must leave it open";
+        else if (form_.Keyboard.HeldCount() > 0) wrong = "a key is still held at the end; release every key";
+        else if (clock_.NowMs() > at) wrong = "the run took longer than the clock leaves between two runs";
+        if (!wrong.empty()) {
+            std::fprintf(stderr, "%s: run %d of %d: %s\n", script_path_.c_str(), run_ - 1, runs_.count, wrong.c_str());
+            return false;
+        }
+        clock_.Advance(at - clock_.NowMs());
+        return true;
+    }
+
+    // Where the clock starts for the current run: a program started with this seed plays the run alone.
+    std::uint64_t RunSeed() const { return seed_ + kRunSpacingMs * static_cast<std::uint64_t>(run_ - 1); }
 
     void Close() {
         if (form_.Closed()) return;
@@ -156,7 +185,11 @@ private:
     }
 
     bool Fail(const Line& line, const std::string& what) {
-        std::fprintf(stderr, "%s:%d: %s\n", script_path_.c_str(), line.number, what.c_str());
+        if (runs_.count > 1)
+            std::fprintf(stderr, "%s:%d: run %d of %d (seed %llu): %s\n", script_path_.c_str(), line.number, run_,
+                         runs_.count, static_cast<unsigned long long>(RunSeed()), what.c_str());
+        else
+            std::fprintf(stderr, "%s:%d: %s\n", script_path_.c_str(), line.number, what.c_str());
         return false;
     }
 
@@ -405,6 +438,7 @@ private:
         if (c == "shot") {
             std::string error;
             if (line.args.size() != 1) return Fail(line, "shot needs a file name");
+            if (runs_.blind) return Fail(line, "shot: a blind run draws nothing");
             if (!kit::WritePng(line.args[0], form_.dxdraw, &error)) return Fail(line, error);
             return true;
         }
@@ -420,6 +454,9 @@ private:
     std::string record_path_;
     std::int32_t start_level_;
     bool first_use_;
+    std::uint64_t seed_;
+    ScriptRuns runs_;
+    int run_ = 1;
     kit::VirtualClock clock_;
     kit::HeadlessDisplay display_;
     TMainForm form_;
@@ -457,7 +494,7 @@ bool ReadDataLine(const std::string& script_path, const Line& line, Header& head
 }  // namespace
 
 int RunHeadless(const std::string& script_path, const std::string& program_dir, std::int32_t start_level,
-                const std::string& record_path, const SavesFolder& saves) {
+                const std::string& record_path, const SavesFolder& saves, const ScriptRuns& runs) {
     std::ifstream in(script_path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "brambulon: cannot read the script %s\n", script_path.c_str());
@@ -496,7 +533,12 @@ int RunHeadless(const std::string& script_path, const std::string& program_dir, 
         return 1;
     }
     if (start_level > 0) header.start_level = start_level;
-    auto driver = std::make_unique<Driver>(script_path, program_dir, header, record_path, saves);
+    if (runs.count < 1 || (runs.count > 1 && (header.start_level == 0 || !record_path.empty()))) {
+        std::fprintf(stderr, "%s: a script is played more than once only on a start level, and not recorded\n",
+                     script_path.c_str());
+        return 1;
+    }
+    auto driver = std::make_unique<Driver>(script_path, program_dir, header, record_path, saves, runs);
     return driver->Run(header, lines, first);
 }
 

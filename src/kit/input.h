@@ -14,6 +14,7 @@ public:
     void Press(Key key);
     void Release(Key key);
     bool IsDown(Key key) const;
+    int HeldCount() const { return count_; }
 
 private:
     static constexpr int kMaxHeld = 64;

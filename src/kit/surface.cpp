@@ -9,9 +9,13 @@ Surface::Surface(int width, int height)
       height_(std::max(height, 0)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
 
-void Surface::Fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+void Surface::Fill(Pixel p) {
+    if (blind_) return;
+    std::fill(pixels_.begin(), pixels_.end(), p);
+}
 
 void Surface::FillRect(Rect r, Pixel p) {
+    if (blind_) return;
     const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
     const int x1 = std::min(r.x + std::max(r.w, 0), width_), y1 = std::min(r.y + std::max(r.h, 0), height_);
     for (int y = y0; y < y1; ++y) std::fill(Row(y) + x0, Row(y) + x1, p);
@@ -50,6 +54,7 @@ inline Pixel Mix(Pixel under, Pixel over, unsigned a) {
 }  // namespace
 
 void Surface::Blit(const Surface& src, Rect from, int x, int y, std::optional<Pixel> key) {
+    if (blind_) return;
     const auto c = Clip(src, from, x, y, *this);
     if (!c) return;
     for (int row = 0; row < c->h; ++row) {
@@ -67,6 +72,7 @@ void Surface::Blit(const Surface& src, Rect from, int x, int y, std::optional<Pi
 }
 
 void Surface::BlitAlpha(const Surface& src, Rect from, int x, int y, std::uint8_t alpha, std::optional<Pixel> key) {
+    if (blind_) return;
     const auto c = Clip(src, from, x, y, *this);
     if (!c) return;
     for (int row = 0; row < c->h; ++row) {
@@ -80,7 +86,7 @@ void Surface::BlitAlpha(const Surface& src, Rect from, int x, int y, std::uint8_
 }
 
 void Surface::BlendPixel(int x, int y, Rgb colour, std::uint8_t coverage) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage == 0) return;
+    if (blind_ || x < 0 || y < 0 || x >= width_ || y >= height_ || coverage == 0) return;
     Pixel& d = pixels_[static_cast<std::size_t>(y) * width_ + x];
     d = Mix(d, colour.To565(), coverage);
 }

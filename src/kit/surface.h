@@ -26,6 +26,12 @@ public:
     int Height() const { return height_; }
     bool Empty() const { return width_ == 0 || height_ == 0; }
 
+    // A blind surface is one nobody will look at (a headless run that checks only how the game ends): Fill,
+    // FillRect, Blit, BlitAlpha and BlendPixel leave it as it is, and whoever draws a whole scene on it may skip
+    // the scene. Drawing only ever reads the game's state, so the game plays the same.
+    void SetBlind(bool blind) { blind_ = blind; }
+    bool Blind() const { return blind_; }
+
     Pixel At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
     void Set(int x, int y, Pixel p) { pixels_[static_cast<std::size_t>(y) * width_ + x] = p; }
     const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
@@ -49,6 +55,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<Pixel> pixels_;
+    bool blind_ = false;
 };
 
 }  // namespace kit

@@ -104,6 +104,7 @@ const TextCanvas::Glyph& TextCanvas::GlyphOf(SizedFont& f, std::uint8_t c) {
 }
 
 void TextCanvas::TextOut(Surface& target, int x, int y, std::string_view text, int point_size, Rgb colour) {
+    if (target.Blind()) return;
     SizedFont* f = FontOf(point_size);
     if (!f) return;
     int pen = x;

@@ -50,5 +50,8 @@ std::string FormatSetSource(const SetSource& set);
 
 // The file decompile writes level k (1-based) to: "07-boulders-roll.level", from the level's name.
 std::string LevelFileName(int k, const std::string& level_name);
+// The file of a set's last level, which stands for the end of the set: it has no place number, so that levels
+// added before it do not rename it.
+inline constexpr const char* kEndLevelFileName = "end.level";
 
 }  // namespace level

@@ -74,6 +74,8 @@ void DrawSprites(kit::Surface& s, const kit::TDXSpriteEngine& sprites, const ass
 }
 
 void DrawPlayField(kit::Surface& s, const PlayField& f) {
+    // Every cell is visited below even when nothing would be drawn: on a blind surface that is time for nothing.
+    if (s.Blind()) return;
     const level::tlevel& lv = f.Level;
     const sim::PlayState& p = f.Play;
     const int W = lv.Width, H = lv.Height;

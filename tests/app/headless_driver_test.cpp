@@ -26,11 +26,11 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     // Runs a script against the built data; returns the exit status and keeps what it printed.
-    int Run(const std::string& script, std::int32_t level = 0) {
+    int Run(const std::string& script, std::int32_t level = 0, const app::ScriptRuns& runs = {}) {
         const fs::path path = dir_ / "test.script";
         std::ofstream(path) << script;
         ::testing::internal::CaptureStderr();
-        const int status = app::RunHeadless(path.string(), data_.Folder(), level);
+        const int status = app::RunHeadless(path.string(), data_.Folder(), level, {}, {}, runs);
         errors_ = ::testing::internal::GetCapturedStderr();
         return status;
     }
@@ -98,6 +98,33 @@ TEST_F(HeadlessDriver, FailuresEndTheRunWithStatusOneAndSayWhichLine) {
     EXPECT_EQ(app::RunHeadless(Path("empty.script"), dir_.string() + "/"), 1);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("Cannot find the brambulon.dxg data file!!!"),
               std::string::npos);
+}
+
+TEST_F(HeadlessDriver, EachRunOfAScriptPlaysTheLevelAfreshAndAFailureNamesItsRunAndSeed) {
+    const app::ScriptRuns three{3, true};
+    // Every run finds the level just started, whatever the previous one did in it.
+    EXPECT_EQ(Run("wait-screen 9\nexpect PlayTime 0\ndown Right\nframes 30\nup Right\nframes 5\n", 1, three), 0)
+        << errors_;
+    struct Case {
+        std::string script;
+        app::ScriptRuns runs;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"wait-screen 9\nexpect Lives 99\n", three, "test.script:2: run 1 of 3 (seed 1): expect Lives"},
+        {"seed 7\nwait-screen 9\nexpect Lives 99\n", three, "run 1 of 3 (seed 7)"},
+        {"wait-screen 9\ndown Right\nframe\n", three, "run 1 of 3: a key is still held at the end"},
+        {"frame\nclose\n", three, "run 1 of 3: the program closed"},
+        {"frame\nframe 1000000000\n", three, "run 1 of 3: the run took longer than the clock leaves"},
+        {"frame\nshot " + Path("a.png") + "\n", app::ScriptRuns{1, true}, "shot: a blind run draws nothing"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run(c.script, 1, c.runs), 1) << c.script;
+        EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+    }
+    // Several runs need a level to start again; a blind run may start anywhere.
+    EXPECT_EQ(Run("frame\n", 0, three), 1);
+    EXPECT_EQ(Run("frame\nexpect CurrentScreen 0\n", 0, app::ScriptRuns{1, true}), 0) << errors_;
 }
 
 TEST_F(HeadlessDriver, EventsBeforeAFrameArriveInOrderAndKeysKeepTheirModifiers) {

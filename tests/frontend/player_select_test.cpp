@@ -182,10 +182,25 @@ TEST_F(PlayerSelect, ANameStopsGrowingAtItsWidthAndA101stPlayerIsRefusedWithoutH
     EXPECT_EQ(r.PlayerLevel[50], 2);
 }
 
-TEST_F(PlayerSelect, PlayLeadsToTheClosingPageForTheStandardSetsLastLevel) {
+// Reactor Core, once the set's last level and so never played, is played now that a level standing for the end
+// follows it.
+TEST_F(PlayerSelect, PlayStartsReactorCoreWhichComesBeforeTheStandardSetsEnd) {
     f.AddPlayer("Ada");
+    ASSERT_GT(g().LevelSet.Count, 12);
     g().Roster.PlayerLevel[1] = 12;
     g().Roster.CurrentLevel = 12;
+    f.Tap(kit::keys::kReturn);
+    for (int i = 0; i < 40 && g().CurrentScreen == app::scrPlayerSelect; ++i) f.Frame(20);
+    f.Frame(20);
+    ASSERT_EQ(g().CurrentScreen, app::scrGame);
+    EXPECT_EQ(g().Level.Title, "Reactor Core");
+}
+
+TEST_F(PlayerSelect, PlayLeadsToTheClosingPageForTheStandardSetsLastLevel) {
+    f.AddPlayer("Ada");
+    const std::int32_t last = g().LevelSet.Count;
+    g().Roster.PlayerLevel[1] = last;
+    g().Roster.CurrentLevel = last;
     f.Tap(kit::keys::kReturn);
     for (int i = 0; i < 40 && g().CurrentScreen == app::scrPlayerSelect; ++i) f.Frame(20);
     ASSERT_EQ(g().CurrentScreen, app::scrTerminal);

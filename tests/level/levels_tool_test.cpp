@@ -186,6 +186,9 @@ TEST_F(LevelsTool, AnyFileComesBackFromItsSources) {
     ASSERT_EQ(Tool({"decompile", Path("odd.lev"), Path("src")}), 0) << err_;
     EXPECT_TRUE(fs::exists(Path("src/01-quotes-and-and-bytes.level")));
     EXPECT_TRUE(fs::exists(Path("src/03.level")));
+    // The last level stands for the end of the set and has no number.
+    EXPECT_TRUE(fs::exists(Path("src/end.level")));
+    EXPECT_FALSE(fs::exists(Path("src/04-level.level")));
     ASSERT_EQ(Tool({"compile", Path("src"), Path("back.lev")}), 0) << err_;
     EXPECT_EQ(ReadText(Path("back.lev")), ReadText(Path("odd.lev")));
 

@@ -31,14 +31,12 @@ TEST(StartLevelOption, StartsTheLevelAndTheDumpShowsIt) {
     std::ostringstream text;
     text << in.rdbuf();
     const std::string dump = text.str();
-    // Four enemies of the first kind in reading order, standing.
-    EXPECT_NE(dump.find("\"Enemies\": [{\"X\": 120, \"Y\": 120, \"Col\": 3, \"Row\": 3, \"Kind\": 1, \"MoveDir\": 0}, "
-                        "{\"X\": 280, \"Y\": 240, \"Col\": 7, \"Row\": 6, \"Kind\": 1, \"MoveDir\": 0}, "
-                        "{\"X\": 120, \"Y\": 360, \"Col\": 3, \"Row\": 9, \"Kind\": 1, \"MoveDir\": 0}, "
-                        "{\"X\": 440, \"Y\": 360, \"Col\": 11, \"Row\": 9, \"Kind\": 1, \"MoveDir\": 0}]"),
+    // Two enemies of the first kind in reading order, standing.
+    EXPECT_NE(dump.find("\"Enemies\": [{\"X\": 40, \"Y\": 200, \"Col\": 1, \"Row\": 5, \"Kind\": 1, \"MoveDir\": 0}, "
+                        "{\"X\": 560, \"Y\": 200, \"Col\": 14, \"Row\": 5, \"Kind\": 1, \"MoveDir\": 0}]"),
               std::string::npos)
         << dump;
-    EXPECT_NE(dump.find("\"Grid\": [\n  [1,3,3,3,3,3,3,3,3,3,3,3,3,3,3,2],\n  [4,15,16,16,16,16,16,20,"), std::string::npos)
+    EXPECT_NE(dump.find("\"Grid\": [\n  [1,3,3,3,3,3,3,3,3,3,3,3,3,3,3,2],\n  [4,15,16,16,12,16,16,16,12,"), std::string::npos)
         << dump;
     fs::remove_all(scratch);
 }

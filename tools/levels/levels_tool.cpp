@@ -195,7 +195,11 @@ void WriteSources(const level::LevelSetRecord& set, const fs::path& dir) {
     source.Title = set.Title;
     source.Reserved = set.Reserved;
     for (std::size_t k = 0; k < set.Levels.size(); ++k) {
-        const std::string file = level::LevelFileName(static_cast<int>(k + 1), set.Levels[k].Title);
+        // The last level is never played (choosing it shows the closing page): it stands for the end of the set,
+        // and keeps its name while levels are added before it.
+        const bool last = k + 1 == set.Levels.size();
+        const std::string file = last ? std::string(level::kEndLevelFileName)
+                                      : level::LevelFileName(static_cast<int>(k + 1), set.Levels[k].Title);
         WriteFileAtomically(dir / file, level::FormatLevelSource(set.Levels[k]));
         source.LevelFiles.push_back(file);
     }

@@ -14,7 +14,8 @@ namespace levels {
 // line of the first problem.
 level::LevelSetRecord CompileSources(const std::filesystem::path& dir);
 
-// Writes dir/levelset.txt and one file per level (LevelFileName), creating dir if needed.
+// Writes dir/levelset.txt and one file per level (LevelFileName; the last one kEndLevelFileName), creating dir
+// if needed.
 void WriteSources(const level::LevelSetRecord& set, const std::filesystem::path& dir);
 
 // One line per level: number, size, tile set, infotrons needed, name, and how many of the codes that shape
