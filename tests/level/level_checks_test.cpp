@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -172,30 +171,12 @@ TEST(LevelsToolCheck, ReadsASetFileAndASourceFolderAlike) {
     fs::remove_all(dir);
 }
 
-// Faults today's standard levels still hold, by level name and fault. Another change is mending these levels:
-// each mended fault must leave this list, and the test fails on any fault not listed and on any listed fault that
-// is gone, so the list always says what is left to mend. Empty, the whole set passes the checker.
-const std::set<std::pair<std::string, std::string>> kKnownFaultsOfTodaysLevels = {
-    {"First Steps", "hidden-last-row"},       {"Falling Rocks", "hidden-last-row"},
-    {"Push On", "hidden-last-row"},           {"Landslide", "hidden-last-row"},
-    {"One Way", "hidden-last-row"},           {"Crawlers", "hidden-last-row"},
-    {"Gem Bugs", "hidden-last-row"},          {"Demolition", "hidden-last-row"},
-    {"Powder Keg", "hidden-last-row"},        {"Repellers", "hidden-last-row"},
-    {"Zaps and Draughts", "hidden-last-row"}, {"Zaps and Draughts", "fan-never-blows"},
-};
-
-TEST(LevelsToolCheck, TheStandardSetHoldsOnlyTheFaultsStillToMend) {
+// Every level of the standard set passes the checker.
+TEST(LevelsToolCheck, TheStandardSetHasNoFaults) {
     const level::LevelSetRecord set = levels::CompileSources(fs::path(BRAMBULON_SOURCE_DIR) / "data/levels");
-    std::set<std::pair<std::string, std::string>> found;
     for (std::size_t k = 0; k < set.Levels.size(); ++k)
-        for (const level::LevelProblem& p : level::CheckLevel(set.Levels[k])) {
-            found.insert({set.Levels[k].Title, level::FaultName(p.Fault)});
-            EXPECT_TRUE(kKnownFaultsOfTodaysLevels.count({set.Levels[k].Title, level::FaultName(p.Fault)}))
-                << "level " << k + 1 << " \"" << set.Levels[k].Title << "\": " << p.Text;
-        }
-    for (const auto& [title, fault] : kKnownFaultsOfTodaysLevels)
-        EXPECT_TRUE(found.count({title, fault}))
-            << "\"" << title << "\" no longer has " << fault << ": take it off kKnownFaultsOfTodaysLevels";
+        for (const level::LevelProblem& p : level::CheckLevel(set.Levels[k]))
+            ADD_FAILURE() << "level " << k + 1 << " \"" << set.Levels[k].Title << "\": " << p.Text;
 }
 
 }  // namespace
