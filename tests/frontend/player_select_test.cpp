@@ -184,8 +184,11 @@ TEST_F(PlayerSelect, ANameStopsGrowingAtItsWidthAndA101stPlayerIsRefusedWithoutH
 
 TEST_F(PlayerSelect, PlayLeadsToTheClosingPageForTheStandardSetsLastLevel) {
     f.AddPlayer("Ada");
-    g().Roster.PlayerLevel[1] = 12;
-    g().Roster.CurrentLevel = 12;
+    // The set's last level, however many levels the standard set holds.
+    const int last = g().LevelSet.Count;
+    ASSERT_GT(last, 1);
+    g().Roster.PlayerLevel[1] = last;
+    g().Roster.CurrentLevel = last;
     f.Tap(kit::keys::kReturn);
     for (int i = 0; i < 40 && g().CurrentScreen == app::scrPlayerSelect; ++i) f.Frame(20);
     ASSERT_EQ(g().CurrentScreen, app::scrTerminal);
