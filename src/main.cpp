@@ -58,6 +58,16 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             into = argv[++i];
             return true;
         };
+        // The next argument as a whole number within lo..hi.
+        auto number = [&](long lo, long hi, int& into) {
+            std::string k;
+            if (!value(k)) return false;
+            char* end = nullptr;
+            const long n = std::strtol(k.c_str(), &end, 10);
+            if (k.empty() || *end != '\0' || n < lo || n > hi) return false;
+            into = static_cast<int>(n);
+            return true;
+        };
         if (arg == "--help" || arg == "-h") o.help = true;
         else if (arg == "--version") o.version = true;
         else if (arg == "--headless") o.headless = true;
@@ -72,22 +82,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.scale = n[0] - '0';
             o.windowed = true;
         }
-        else if (arg == "--level") {
-            std::string k;
-            if (!value(k)) return false;
-            char* end = nullptr;
-            const long n = std::strtol(k.c_str(), &end, 10);
-            if (k.empty() || *end != '\0' || n < 1 || n > 1000) return false;
-            o.level = static_cast<int>(n);
-        }
-        else if (arg == "--runs") {
-            std::string k;
-            if (!value(k)) return false;
-            char* end = nullptr;
-            const long n = std::strtol(k.c_str(), &end, 10);
-            if (k.empty() || *end != '\0' || n < 1 || n > 100) return false;
-            o.runs.count = static_cast<int>(n);
-        }
+        else if (arg == "--level") { if (!number(1, 1000, o.level)) return false; }
+        else if (arg == "--runs") { if (!number(1, 100, o.runs.count)) return false; }
         else return false;
     }
     if (o.help || o.version) return true;
