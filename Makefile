@@ -6,7 +6,7 @@ FUZZ_TARGETS ?=
 SOAK_FRAMES ?= 1000000
 SOAK_SEED ?= 1
 
-.PHONY: run test bench fuzz soak contact-sheet level-sheet screenshots deps build build-test clean
+.PHONY: run test bench fuzz soak contact-sheet level-sheet screenshots deps build build-test deb clean
 
 deps:
 	@scripts/setup-deps
@@ -17,6 +17,10 @@ build: deps
 
 run: build
 	./build/bin/brambulon
+
+# A Debian package of what `cmake --install` installs, under /usr: build/brambulon_VERSION_ARCH.deb.
+deb: build
+	cd build && cpack -G DEB
 
 # Everything builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs under them.
 build-test: deps

@@ -196,8 +196,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (saves.first_use)
-        std::fprintf(stderr, "brambulon: the program's folder %s cannot be written; your players, settings and "
-                             "screenshots are kept in %s from now on\n", program_dir.c_str(), saves.path.c_str());
+        std::fprintf(stderr, "brambulon: the program's folder %s %s; your players, settings and "
+                             "screenshots are kept in %s from now on\n", program_dir.c_str(), saves.why,
+                     saves.path.c_str());
     if (options.headless) return app::RunHeadless(options.script, program_dir, options.level, options.record, saves,
                                                  options.runs);
     return RunWindowed(options, program_dir, saves);

@@ -58,14 +58,16 @@ std::string UserDataFolder() {
 }
 
 bool ChooseSavesFolder(const std::string& program_dir, SavesFolder* out, std::string* error) {
-    if (::access(program_dir.c_str(), W_OK) == 0) {
-        *out = SavesFolder{program_dir, false};
+    std::error_code marker_error;
+    const bool installed = std::filesystem::exists(program_dir + kInstalledMarkerName, marker_error);
+    if (!installed && ::access(program_dir.c_str(), W_OK) == 0) {
+        *out = SavesFolder{program_dir, false, ""};
         return true;
     }
     const std::string folder = UserDataFolder();
     if (folder.empty()) {
         *error = "the program's folder " + program_dir +
-                 " cannot be written, and neither XDG_DATA_HOME nor HOME names a folder for the players and settings";
+                 " " + (installed ? "is an installed copy" : "cannot be written") + ", and neither XDG_DATA_HOME nor HOME names a folder for the players and settings";
         return false;
     }
     std::error_code ec;
@@ -78,7 +80,7 @@ bool ChooseSavesFolder(const std::string& program_dir, SavesFolder* out, std::st
     if (!CopyDefault(program_dir, folder, state::kConfigurationFileName, &copied, error) ||
         !CopyDefault(program_dir, folder, state::kPlayersFileName, &copied, error))
         return false;
-    *out = SavesFolder{folder, copied};
+    *out = SavesFolder{folder, copied, installed ? "is an installed copy" : "cannot be written"};
     return true;
 }
 
