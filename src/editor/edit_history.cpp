@@ -46,6 +46,7 @@ void EditHistory::Keep(Step step) {
         }
     }
     steps_.pop_front();
+    cursor_ = steps_.size();
 }
 
 void EditHistory::OpenCells(std::int32_t level) {
