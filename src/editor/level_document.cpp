@@ -305,8 +305,10 @@ bool LevelDocument::Undo() {
     switch (step->Kind) {
     case StepKind::Cells: {
         Show(step->Level);
-        const auto changes = history_.Changes(*step);
-        for (auto it = changes.rbegin(); it != changes.rend(); ++it) ApplyCell(it->Index, it->Before);
+        for (std::uint64_t s = step->FirstChange + step->ChangeCount; s-- > step->FirstChange;) {
+            const CellChange& change = history_.Change(s);
+            ApplyCell(change.Index, change.Before);
+        }
         break;
     }
     case StepKind::Properties:
@@ -337,7 +339,10 @@ bool LevelDocument::Redo() {
     switch (step->Kind) {
     case StepKind::Cells:
         Show(step->Level);
-        for (const CellChange& change : history_.Changes(*step)) ApplyCell(change.Index, change.After);
+        for (std::uint64_t s = step->FirstChange; s < step->FirstChange + step->ChangeCount; ++s) {
+            const CellChange& change = history_.Change(s);
+            ApplyCell(change.Index, change.After);
+        }
         break;
     case StepKind::Properties:
         Show(step->Level);

@@ -102,12 +102,12 @@ TEST(UndoHistory, FiveHundredRandomEditsUndoneAndRedoneStepByStep) {
 
 TEST(UndoHistory, KeepsTheLastTwoThousandStepsAndDropsWhatANewEditMakesUnreachable) {
     LevelDocument doc;
-    const std::size_t steps = editor::EditHistory::kMaxSteps + 50;
+    const std::size_t steps = editor::HistoryLimits{}.MaxSteps + 50;
     for (std::size_t k = 0; k < steps; ++k) {
         // Whole-level fills, so that the dropped steps' changes are let go from the pool too.
         ASSERT_TRUE(doc.FloodFill(5, 5, k % 2 ? level::CircuitA : level::CircuitB));
     }
-    EXPECT_EQ(doc.UndoDepth(), editor::EditHistory::kMaxSteps);
+    EXPECT_EQ(doc.UndoDepth(), editor::HistoryLimits{}.MaxSteps);
     const level::LevelRecord last = doc.Level();
     for (std::size_t k = 0; k < 1000; ++k) ASSERT_TRUE(doc.Undo());
     const std::uint64_t back = doc.Hash();
