@@ -46,7 +46,8 @@ level::LevelRecord LevelDocument::NewLevel(const std::string& tile_set) {
     l.Title = "New level";
     l.Width = kNewWidth;
     l.Height = kNewHeight;
-    l.Cells.assign(static_cast<std::size_t>(kNewWidth * kNewHeight), level::StoredCell{level::Empty, 0, level::LayerBelow, 0});
+    l.Cells.assign(static_cast<std::size_t>(kNewWidth * kNewHeight),
+                   level::StoredCell{level::Empty, 0, level::LayerBelow, 0});
     l.StartX = CellCentre(1);
     l.StartY = CellCentre(1);
     l.Cell(1, kNewWidth).Code = level::Exit;
@@ -111,7 +112,7 @@ void LevelDocument::Show(std::int32_t k) {
 
 void LevelDocument::CountMarkers() {
     markers_ = 0;
-    for (const level::StoredCell& c : Level().Cells) markers_ += c.Code == level::EnemyStartA || c.Code == level::EnemyStartB;
+    for (const level::StoredCell& c : Level().Cells) markers_ += level::IsEnemyMarker(c.Code);
 }
 
 bool LevelDocument::GoTo(std::int32_t k) {

@@ -139,7 +139,7 @@ private:
     void Show(std::int32_t k);
     void CountMarkers();
 
-    // Cell edits outside a stroke: Open, Set each cell, Close (true when anything changed).
+    // A step of cell changes: Open, Set each cell, Close (true when anything changed). A stroke is one too.
     void OpenCells();
     void SetCell(std::int32_t row, std::int32_t col, const level::StoredCell& cell);
     bool CloseCells();
@@ -163,9 +163,8 @@ private:
 
     std::int32_t markers_ = 0;  // enemy markers of the level shown
     level::StoredCell brush_{};
-    bool brush_ok_ = false;
-    // The cells touched by the open cell step: stamp_ of a cell equals stamp_serial_ when touched, and touch_ holds its
-    // change's serial. Both hold a cell of the largest level and are allocated once.
+    // The cells touched by the open cell step: a touched cell's stamp_ equals stamp_serial_, and its touch_ holds
+    // its change's serial. Both have room for the largest level and are allocated once.
     std::vector<std::uint32_t> stamp_;
     std::vector<std::uint64_t> touch_;
     std::uint32_t stamp_serial_ = 0;

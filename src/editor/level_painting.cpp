@@ -10,14 +10,13 @@ namespace editor {
 
 namespace {
 
-constexpr bool IsMarker(std::int32_t code) { return code == level::EnemyStartA || code == level::EnemyStartB; }
-
 constexpr level::StoredCell FreshTile(std::int32_t code) { return level::StoredCell{code, 0, level::LayerBelow, 0}; }
 
 // The part of `rect` inside a width x height level (Height or Width 0 when none is).
 CellRect Clipped(CellRect rect, std::int32_t width, std::int32_t height) {
     const std::int32_t r0 = std::max(rect.Row, 1), c0 = std::max(rect.Col, 1);
-    const std::int32_t r1 = std::min(rect.Row + rect.Height - 1, height), c1 = std::min(rect.Col + rect.Width - 1, width);
+    const std::int32_t r1 = std::min(rect.Row + rect.Height - 1, height);
+    const std::int32_t c1 = std::min(rect.Col + rect.Width - 1, width);
     if (r1 < r0 || c1 < c0) return CellRect{r0, c0, 0, 0};
     return CellRect{r0, c0, r1 - r0 + 1, c1 - c0 + 1};
 }
@@ -41,7 +40,7 @@ bool LevelDocument::CloseCells() {
 
 void LevelDocument::ApplyCell(std::uint32_t index, const level::StoredCell& cell) {
     level::StoredCell& at = Edited().Cells[index];
-    markers_ += static_cast<std::int32_t>(IsMarker(cell.Code)) - static_cast<std::int32_t>(IsMarker(at.Code));
+    markers_ += level::IsEnemyMarker(cell.Code) - level::IsEnemyMarker(at.Code);
     at = cell;
 }
 
@@ -51,7 +50,8 @@ void LevelDocument::SetCell(std::int32_t row, std::int32_t col, const level::Sto
     const auto index = static_cast<std::uint32_t>(l.Index(row, col));
     const level::StoredCell& old = l.Cells[index];
     if (old == cell) return;
-    if (limit_markers_ && IsMarker(cell.Code) && !IsMarker(old.Code) && markers_ >= level::kMaxEnemies) return;
+    const bool one_more = level::IsEnemyMarker(cell.Code) && !level::IsEnemyMarker(old.Code);
+    if (limit_markers_ && one_more && markers_ >= level::kMaxEnemies) return;
     if (stamp_[index] == stamp_serial_) {
         history_.Change(touch_[index]).After = cell;
     } else {
@@ -167,23 +167,21 @@ bool LevelDocument::Paste(std::int32_t row, std::int32_t col) {
     const level::LevelRecord& l = Level();
     const CellRect area = Clipped(CellRect{row, col, clip_.Height, clip_.Width}, l.Width, l.Height);
     if (area.Height == 0) return false;
+    auto pasted = [&](std::int32_t r, std::int32_t c) -> const level::StoredCell& {
+        return clip_.Cells[static_cast<std::size_t>(r - row) * static_cast<std::size_t>(clip_.Width) +
+                           static_cast<std::size_t>(c - col)];
+    };
     // The markers the level holds once pasted, counted before any cell is written: a paste that would hold more
     // than the game keeps is refused whole.
     std::int32_t markers = markers_;
-    for (std::int32_t r = area.Row; r < area.Row + area.Height; ++r) {
-        for (std::int32_t c = area.Col; c < area.Col + area.Width; ++c) {
-            const level::StoredCell& from = clip_.Cells[static_cast<std::size_t>(r - row) * static_cast<std::size_t>(clip_.Width) +
-                                                        static_cast<std::size_t>(c - col)];
-            markers += static_cast<std::int32_t>(IsMarker(from.Code)) - static_cast<std::int32_t>(IsMarker(l.Cell(r, c).Code));
-        }
-    }
+    for (std::int32_t r = area.Row; r < area.Row + area.Height; ++r)
+        for (std::int32_t c = area.Col; c < area.Col + area.Width; ++c)
+            markers += level::IsEnemyMarker(pasted(r, c).Code) - level::IsEnemyMarker(l.Cell(r, c).Code);
     if (markers > level::kMaxEnemies) return false;
     OpenCells();
     limit_markers_ = false;
     for (std::int32_t r = area.Row; r < area.Row + area.Height; ++r)
-        for (std::int32_t c = area.Col; c < area.Col + area.Width; ++c)
-            SetCell(r, c, clip_.Cells[static_cast<std::size_t>(r - row) * static_cast<std::size_t>(clip_.Width) +
-                                      static_cast<std::size_t>(c - col)]);
+        for (std::int32_t c = area.Col; c < area.Col + area.Width; ++c) SetCell(r, c, pasted(r, c));
     limit_markers_ = true;
     return CloseCells();
 }
