@@ -326,7 +326,11 @@ bool LevelDocument::Undo() {
         Show(step->Level);
         Edited() = TurnLevel(Level(), Inverse(step->TurnMade));
         break;
-    case StepKind::Insert: RemoveAt(step->Level); break;
+    case StepKind::Insert:
+        // Back on the level the new one was put after.
+        RemoveAt(step->Level);
+        Show(step->Level - 1);
+        break;
     case StepKind::Delete: InsertAt(step->Level, *step->Old); break;
     case StepKind::Move: MoveTo(step->To, step->Level); break;
     }

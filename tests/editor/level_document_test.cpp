@@ -119,6 +119,20 @@ TEST(LevelDocument, TheSetsOperationsKeepAtLeastOneAndAtMostAHundredLevels) {
     doc.Undo();
     EXPECT_EQ(titles(), "CAB");
     EXPECT_EQ(doc.Level().Title, "A") << "undo shows the level it brings back";
+    for (int k = 0; k < 4; ++k) doc.Undo();
+    EXPECT_EQ(titles(), "AB");
+    EXPECT_EQ(doc.Current(), 2) << "the copy taken away, its original shown";
+    doc.Undo();
+    doc.Undo();
+    EXPECT_EQ(titles(), "A");
+    EXPECT_EQ(doc.Current(), 1);
+    for (int k = 0; k < 6; ++k) doc.Redo();
+    EXPECT_EQ(titles(), "CAB");
+    doc.GoTo(1);
+    doc.InsertLevel();
+    EXPECT_EQ(doc.Current(), 2);
+    doc.Undo();
+    EXPECT_EQ(doc.Level().Title, "C") << "a level inserted in the middle taken away: the one before it shown";
 
     // A new level is sound as it stands: a start, an exit with ground below, on the tile set of the level shown.
     doc.SetTileSet("reactor.dxg");
