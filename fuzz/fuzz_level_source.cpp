@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "level/level_checks.h"
 #include "level/level_error.h"
 #include "level/level_record.h"
 #include "level/level_set_reader.h"
@@ -30,6 +31,8 @@ void LevelPromises(std::string_view text) {
     } catch (const level::SourceError&) {
         return;
     }
+    // The checks read every level the reader takes, the editor's live warnings among them.
+    (void)level::CheckLevel(record);
     const std::string standard = level::FormatLevelSource(record);
     try {
         if (!(level::ParseLevelSource(standard, "fuzz.level") == record))

@@ -1,5 +1,7 @@
 #include "level/level_checks.h"
 
+#include <deque>
+
 #include "level/legend.h"
 #include "level/level.h"
 #include "level/tile_code.h"
@@ -57,6 +59,7 @@ public:
         CheckStart();
         CheckHeight();
         CheckCounts();
+        CheckExitReachable();
         for (std::int32_t r = 1; r <= l_.Height; ++r)
             for (std::int32_t c = 1; c <= l_.Width; ++c) CheckCell(r, c);
         return std::move(problems_);
@@ -106,6 +109,67 @@ private:
             Add(LevelFault::TooManyEnemies, 0, 0,
                 "it holds " + std::to_string(markers) + " enemy markers; the game keeps at most " +
                     std::to_string(kMaxEnemies) + " enemies");
+    }
+
+    // The way out, found generously so that a sound level is never flagged: the player walks the four ways
+    // through every cell he may come to stand in (open ground, what he digs, pushes, blows up or waits for to
+    // move away); he passes a port only the way it points, from the cell before it to the cell beyond; and a
+    // repeller entered from its open side throws him two cells on, into whatever lies there, as levels that
+    // make him pay a life for a way in rely on. Fans are left out: what they do depends on where he stands.
+    // The start's own cell counts as reached whatever it holds. Only exits with open ground below them count;
+    // ExitBlocked speaks for the others.
+    void CheckExitReachable() {
+        if (!StartInPlayableCells(l_.StartX, l_.StartY, l_.Width, l_.Height)) return;
+        const auto width = static_cast<std::size_t>(l_.Width);
+        auto index = [width](std::int32_t r, std::int32_t c) {
+            return static_cast<std::size_t>(r - 1) * width + static_cast<std::size_t>(c - 1);
+        };
+        std::int32_t exit_row = 0, exit_col = 0;
+        for (std::int32_t r = 1; r < l_.Height && exit_row == 0; ++r)
+            for (std::int32_t c = 1; c <= l_.Width && exit_row == 0; ++c)
+                if (Code(r, c) == Exit && IsOpenGround(Code(r + 1, c))) exit_row = r, exit_col = c;
+        if (exit_row == 0) return;
+
+        std::vector<bool> reached(l_.Cells.size(), false);
+        std::deque<CellPos> open;
+        auto reach = [&](std::int32_t r, std::int32_t c) {
+            if (!Inside(r, c) || reached[index(r, c)]) return;
+            reached[index(r, c)] = true;
+            open.push_back(CellPos{r, c});
+        };
+        const CellPos start = CellOfPoint(l_.StartX, l_.StartY);
+        reach(start.Row, start.Col);
+        // Each way the player moves, the port he passes that way and the repeller he enters that way (which
+        // throws him back the way he came).
+        struct Way {
+            std::int32_t dr, dc, port, repeller;
+        };
+        constexpr Way kWays[] = {{0, 1, PortRight, RepellerLeft},
+                                 {1, 0, PortDown, RepellerUp},
+                                 {0, -1, PortLeft, RepellerRight},
+                                 {-1, 0, PortUp, RepellerDown}};
+        while (!open.empty()) {
+            const CellPos at = open.front();
+            open.pop_front();
+            for (const Way& w : kWays) {
+                const std::int32_t nr = at.Row + w.dr, nc = at.Col + w.dc;
+                if (!Inside(nr, nc)) continue;
+                const std::int32_t code = Code(nr, nc);
+                if (MayBecomeStandable(code)) {
+                    reach(nr, nc);
+                } else if (code == w.port && Inside(nr + w.dr, nc + w.dc) &&
+                           MayBecomeStandable(Code(nr + w.dr, nc + w.dc))) {
+                    reach(nr + w.dr, nc + w.dc);
+                } else if (code == w.repeller) {
+                    reach(nr - 2 * w.dr, nc - 2 * w.dc);
+                }
+            }
+        }
+        for (std::int32_t r = 1; r < l_.Height; ++r)
+            for (std::int32_t c = 1; c <= l_.Width; ++c)
+                if (Code(r, c) == Exit && reached[index(r + 1, c)]) return;
+        Add(LevelFault::ExitUnreachable, exit_row, exit_col,
+            "no way leads from the start to the cell below the exit at " + CellText(exit_row, exit_col));
     }
 
     void CheckCell(std::int32_t r, std::int32_t c) {
@@ -172,6 +236,8 @@ private:
 
 std::vector<LevelProblem> CheckLevel(const LevelRecord& level) { return Checker(level).Run(); }
 
+bool IsLevelCode(std::int32_t code) { return !IsForbiddenCode(code); }
+
 const char* FaultName(LevelFault fault) {
     switch (fault) {
     case LevelFault::StartOutside: return "start-outside";
@@ -184,6 +250,7 @@ const char* FaultName(LevelFault fault) {
     case LevelFault::HiddenLastRow: return "hidden-last-row";
     case LevelFault::ExitBlocked: return "exit-blocked";
     case LevelFault::FanNeverBlows: return "fan-never-blows";
+    case LevelFault::ExitUnreachable: return "exit-unreachable";
     }
     return "?";
 }

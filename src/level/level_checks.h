@@ -22,6 +22,7 @@ enum class LevelFault {
     HiddenLastRow,    // 9 or 10 rows: centred on the whole screen, the last row sits behind the status panel
     ExitBlocked,      // the cell below the exit, where the player leaves, is not open ground
     FanNeverBlows,    // no cell where the player may stand lies in the fan's reach
+    ExitUnreachable,  // from the start, no way leads to the cell below any exit
 };
 
 // One fault; Row and Col name its cell (0 when it concerns the whole level). Text says it in a sentence that
@@ -36,6 +37,10 @@ struct LevelProblem {
 
 // Every fault of the level, in a fixed order: the level-wide ones first, then cell by cell in reading order.
 std::vector<LevelProblem> CheckLevel(const LevelRecord& level);
+
+// Whether a level may hold this code: one a tile set draws, and not one that only play writes. What the level
+// editor offers to paint.
+bool IsLevelCode(std::int32_t code);
 
 // The short name of a fault, as lists of tolerated faults name it ("hidden-last-row").
 const char* FaultName(LevelFault fault);

@@ -58,6 +58,9 @@ enum TileCode : std::int32_t {
 constexpr std::int32_t kFirstBreakableWall = 27;
 constexpr std::int32_t kLastBreakableWall = 37;
 
+// The level-file markers that become enemies at level start; a level holds at most kMaxEnemies of them.
+constexpr bool IsEnemyMarker(std::int32_t code) { return code == EnemyStartA || code == EnemyStartB; }
+
 // Whether a cell of this code is left standing by a blast; every other code below 39 becomes Empty.
 constexpr bool SurvivesBlast(std::int32_t code) {
     return (code >= FrameTopLeft && code <= FrameBottomRight) || code == Boulder || code >= EnemyStartB;

@@ -12,6 +12,7 @@
 
 #include "level/level_checks.h"
 #include "level/level_source.h"
+#include "level/level_source_files.h"
 #include "level_set_fixtures.h"
 #include "levels/levels_tool.h"
 
@@ -106,6 +107,35 @@ TEST(LevelChecks, FindEachFaultAtItsEdge) {
     }
 }
 
+// The way from the start to the cell below an exit: walls that last stop the player, what he digs, pushes or
+// blows away does not, ports let him through only the way they point, and a repeller throws him two cells on.
+TEST(LevelChecks, FindTheWayFromTheStartToTheExit) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {"open ground", {"@....", ".....", "...X.", "....."}, true},
+        {"walled in by lasting walls", {"@....", "..###", "..#X#", "..#.#", "..###"}, false},
+        {"the start on the leaving cell itself", {"###X#", "###@#", "#####"}, true},
+        {"through circuits, a boulder, a crate and a breakable wall", {"@=O#X", "##Ca.", "#####"}, true},
+        {"a port pointing the way", {"@>..X", "###.."}, true},
+        {"a port pointing away", {"@<..X", "###.."}, false},
+        {"a port into a lasting wall", {"@>#.X", "###.."}, false},
+        {"an upward port from below", {"#X##", "#.##", "#^##", "#@##"}, true},
+        // Entered moving left, the right repeller throws the player into the wall beyond, and he walks on.
+        {"a repeller entered from its open side", {"@..###", ".R.#.X", "####..", "######"}, true},
+        {"a repeller met from its back", {"@..###", ".L.#.X", "####..", "######"}, false},
+        {"a fan carries nobody here", {"@}##X", "####."}, false},
+    };
+    for (const Case& c : cases) {
+        const auto faults = Faults(level_testing::LevelFromRows(c.rows));
+        const bool flagged = std::find(faults.begin(), faults.end(), LevelFault::ExitUnreachable) != faults.end();
+        EXPECT_EQ(flagged, !c.reachable) << c.what;
+    }
+}
+
 TEST(LevelChecks, CountEnemyMarkersAgainstTheGamesLimitAndNameEveryCell) {
     auto l = level_testing::Level(20, 12);
     l.Cell(1, 2).Code = level::Exit;
@@ -157,7 +187,7 @@ TEST(LevelsToolCheck, ReadsASetFileAndASourceFolderAlike) {
     auto bad = level_testing::LevelFromRows({"@.", ".."});
     bad.Title = "Bad";
     const auto set = level_testing::Set({good, bad, good});
-    levels::WriteSources(set, dir / "src");
+    level::WriteLevelSources(set, dir / "src");
     level_testing::WriteFile(dir / "set.lev", level_testing::Bytes(set));
     const std::string report = "level 2 \"Bad\": it has no exit\n3 levels checked: 1 fault in 1 level\n";
     for (const fs::path& p : {dir / "src", dir / "set.lev"}) {
@@ -173,7 +203,7 @@ TEST(LevelsToolCheck, ReadsASetFileAndASourceFolderAlike) {
 
 // Every level of the standard set passes the checker.
 TEST(LevelsToolCheck, TheStandardSetHasNoFaults) {
-    const level::LevelSetRecord set = levels::CompileSources(fs::path(BRAMBULON_SOURCE_DIR) / "data/levels");
+    const level::LevelSetRecord set = level::ReadLevelSources(fs::path(BRAMBULON_SOURCE_DIR) / "data/levels");
     for (std::size_t k = 0; k < set.Levels.size(); ++k)
         for (const level::LevelProblem& p : level::CheckLevel(set.Levels[k]))
             ADD_FAILURE() << "level " << k + 1 << " \"" << set.Levels[k].Title << "\": " << p.Text;

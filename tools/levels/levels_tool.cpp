@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -17,6 +16,7 @@
 #include "level/level_set_reader.h"
 #include "level/level_set_writer.h"
 #include "level/level_source.h"
+#include "level/level_source_files.h"
 #include "level/tile_code.h"
 #include "levels/route.h"
 
@@ -36,16 +36,6 @@ constexpr const char* kUsage =
     "                              ROUTE...\n"
     "                                                       a route (\"R5 D2 take-left wait 400\", or @FILE) as\n"
     "                                                       input-script lines, from the level's start\n";
-
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw level::SourceError(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFileAtomically(const fs::path& path, std::string_view bytes) { kit::WriteFileAtomically(path.string(), bytes); }
 
 struct CodeGroup {
     const char* label;
@@ -80,7 +70,7 @@ std::vector<CheckedLevel> LevelsToCheck(const fs::path& path) {
     std::vector<CheckedLevel> levels;
     auto parse = [&](const fs::path& file) {
         try {
-            levels.push_back({level::ParseLevelSource(ReadText(file), file.string()), ""});
+            levels.push_back({level::ParseLevelSource(level::ReadSourceText(file), file.string()), ""});
         } catch (const level::SourceError& e) {
             levels.push_back({std::nullopt, e.what()});
         }
@@ -88,7 +78,7 @@ std::vector<CheckedLevel> LevelsToCheck(const fs::path& path) {
     if (fs::is_directory(path)) {
         // Each source on its own, so that one that does not compile hides none of the others.
         const fs::path set_path = path / level::kSetFileName;
-        for (const std::string& file : level::ParseSetSource(ReadText(set_path), set_path.string()).LevelFiles)
+        for (const std::string& file : level::ParseSetSource(level::ReadSourceText(set_path), set_path.string()).LevelFiles)
             parse(path / file);
     } else if (path.extension() == ".level") {
         parse(path);
@@ -127,7 +117,7 @@ int Route(const std::vector<std::string>& args, std::ostream& out, std::ostream&
             out_file = args[++i];
         } else if (args[i] == "--level" && i + 1 < args.size()) {
             const std::string& file = args[++i];
-            const level::LevelRecord l = level::ParseLevelSource(ReadText(file), file);
+            const level::LevelRecord l = level::ParseLevelSource(level::ReadSourceText(file), file);
             settings.StartRow = l.StartY / level::kCellSize;
             settings.StartCol = l.StartX / level::kCellSize;
         } else {
@@ -136,14 +126,14 @@ int Route(const std::vector<std::string>& args, std::ostream& out, std::ostream&
         }
     }
     for (; i < args.size(); ++i) {
-        route += args[i].starts_with("@") ? ReadText(args[i].substr(1)) : args[i];
+        route += args[i].starts_with("@") ? level::ReadSourceText(args[i].substr(1)) : args[i];
         route += "\n";
     }
     const std::string lines = "# route at Speed " + std::to_string(settings.Speed) + ", frames of " +
                               std::to_string(settings.LagMs) + " ms, from row " + std::to_string(settings.StartRow) +
                               ", column " + std::to_string(settings.StartCol) + "\n" + RouteToScript(route, settings);
     if (out_file.empty()) out << lines;
-    else WriteFileAtomically(out_file, lines);
+    else kit::WriteFileAtomically(out_file, lines);
     return 0;
 }
 
@@ -176,36 +166,6 @@ int CheckLevels(const fs::path& path, std::ostream& out) {
     return 1;
 }
 
-level::LevelSetRecord CompileSources(const fs::path& dir) {
-    const fs::path set_path = dir / level::kSetFileName;
-    const level::SetSource source = level::ParseSetSource(ReadText(set_path), set_path.string());
-    level::LevelSetRecord set;
-    set.Title = source.Title;
-    set.Reserved = source.Reserved;
-    for (const std::string& file : source.LevelFiles) {
-        const fs::path path = dir / file;
-        set.Levels.push_back(level::ParseLevelSource(ReadText(path), path.string()));
-    }
-    return set;
-}
-
-void WriteSources(const level::LevelSetRecord& set, const fs::path& dir) {
-    fs::create_directories(dir);
-    level::SetSource source;
-    source.Title = set.Title;
-    source.Reserved = set.Reserved;
-    for (std::size_t k = 0; k < set.Levels.size(); ++k) {
-        // The last level is never played (choosing it shows the closing page): it stands for the end of the set,
-        // and keeps its name while levels are added before it.
-        const bool last = k + 1 == set.Levels.size();
-        const std::string file = last ? std::string(level::kEndLevelFileName)
-                                      : level::LevelFileName(static_cast<int>(k + 1), set.Levels[k].Title);
-        WriteFileAtomically(dir / file, level::FormatLevelSource(set.Levels[k]));
-        source.LevelFiles.push_back(file);
-    }
-    WriteFileAtomically(dir / level::kSetFileName, level::FormatSetSource(source));
-}
-
 std::string ListLevels(const level::LevelSetRecord& set) {
     std::ostringstream out;
     out << "\"" << set.Title << "\": " << set.Levels.size() << " levels\n";
@@ -234,7 +194,7 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
     const std::string command = args.empty() ? "" : args[0];
     try {
         if (command == "compile" && args.size() == 3) {
-            const level::LevelSetRecord set = CompileSources(args[1]);
+            const level::LevelSetRecord set = level::ReadLevelSources(args[1]);
             const std::vector<std::uint8_t> bytes = level::WriteLevelSet(set);
             // The game's own reader must take what was written, and give the same levels back.
             const std::string name = fs::path(args[2]).filename().string();
@@ -247,7 +207,7 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             const std::string name = fs::path(args[1]).filename().string();
             const std::vector<std::uint8_t> bytes = level::ReadLevelSetFile(args[1], name);
             const level::LevelSetRecord set = level::ReadLevelSet(bytes, name);
-            WriteSources(set, args[2]);
+            level::WriteLevelSources(set, args[2]);
             out << "wrote " << set.Levels.size() << " levels to " << args[2] << "\n";
             if (level::WriteLevelSet(set) != bytes)
                 err << "note: " << name

@@ -10,14 +10,6 @@
 
 namespace levels {
 
-// The set described by dir/levelset.txt and the level files it names. Throws SourceError naming the file and
-// line of the first problem.
-level::LevelSetRecord CompileSources(const std::filesystem::path& dir);
-
-// Writes dir/levelset.txt and one file per level (LevelFileName; the last one kEndLevelFileName), creating dir
-// if needed.
-void WriteSources(const level::LevelSetRecord& set, const std::filesystem::path& dir);
-
 // One line per level: number, size, tile set, infotrons needed, name, and how many of the codes that shape
 // play it holds.
 std::string ListLevels(const level::LevelSetRecord& set);

@@ -1,0 +1,147 @@
+// Undo and redo: 500 seeded random edits of every kind, undone to the first state and redone to the last, the
+// set's hash matching after every step; the oldest steps going past the history's length; the unsaved mark.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+
+#include "editor/level_document.h"
+#include "editor/level_hash.h"
+#include "editor_fixtures.h"
+#include "level/level_checks.h"
+#include "level/tile_code.h"
+
+namespace {
+
+using editor::CellRect;
+using editor::LevelDocument;
+using editor::Turn;
+
+// Every level of the document. (Which one is shown is no part of it: showing another level is no step.)
+std::uint64_t State(const LevelDocument& doc) { return editor::HashLevelSet(doc.Set()); }
+
+// One random edit of any kind; false when it was refused or changed nothing.
+bool RandomEdit(LevelDocument& doc, std::mt19937& rng) {
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const level::LevelRecord& l = doc.Level();
+    auto row = [&] { return pick(0, l.Height + 1); };  // now and then just off the level
+    auto col = [&] { return pick(0, l.Width + 1); };
+    auto code = [&] {
+        // Mostly codes a level may hold, now and then one that is refused.
+        for (;;) {
+            const int c = pick(-1, 85);
+            if (level::IsLevelCode(c) || pick(0, 9) == 0) return c;
+        }
+    };
+    switch (pick(0, 19)) {
+    case 0:
+    case 1:
+    case 2: {
+        const bool ok = doc.BeginStroke(code());
+        for (int n = pick(1, 30); n > 0; --n) doc.PaintCell(row(), col());
+        doc.EndStroke();
+        return ok;
+    }
+    case 3: return doc.Line(row(), col(), row(), col(), code());
+    case 4: return doc.Rectangle(CellRect{row(), col(), pick(0, 8), pick(0, 8)}, code(), pick(0, 1) == 1);
+    case 5: return doc.FloodFill(row(), col(), code());
+    case 6: doc.Copy(CellRect{row(), col(), pick(1, 6), pick(1, 6)}); return doc.Paste(row(), col());
+    case 7: return doc.Cut(CellRect{row(), col(), pick(1, 5), pick(1, 5)});
+    case 8: {
+        CellRect sel{row(), col(), pick(1, 5), pick(1, 5)};
+        return doc.TurnSelection(sel, static_cast<Turn>(pick(0, 3)));
+    }
+    case 9: return doc.TurnWholeLevel(static_cast<Turn>(pick(0, 3)));
+    case 10: return doc.Resize(pick(-2, 30), pick(-2, 30));
+    case 11: return doc.SetName("Level " + std::to_string(pick(0, 99)));
+    case 12: return doc.SetInfotronsNeeded(pick(-5, 40));
+    case 13: return doc.SetStart(row(), col());
+    case 14: return doc.SetTileSet(pick(0, 1) ? "computer.dxg" : "reactor.dxg");
+    case 15: return pick(0, 1) ? doc.InsertLevel() : doc.DuplicateLevel();
+    case 16: return doc.DeleteLevel();
+    case 17: return pick(0, 1) ? doc.MoveLevelUp() : doc.MoveLevelDown();
+    case 18: doc.GoTo(pick(0, doc.LevelCount() + 1)); return false;  // showing another level is no edit
+    default: {
+        level::LevelRecord other = editor::LevelDocument::NewLevel("computer.dxg");
+        other.Title = "Pasted " + std::to_string(pick(0, 9));
+        doc.PasteLevelText(level::FormatLevelSource(other));
+        return true;
+    }
+    }
+}
+
+TEST(UndoHistory, FiveHundredRandomEditsUndoneAndRedoneStepByStep) {
+    std::mt19937 rng(20261214);
+    LevelDocument doc;
+    std::vector<std::uint64_t> states{State(doc)};
+    std::vector<std::size_t> depth_of_state{0};
+    int edits = 0, most_levels = 1;
+    while (edits < 500) {
+        const std::size_t depth = doc.UndoDepth();
+        RandomEdit(doc, rng);
+        if (doc.UndoDepth() == depth) continue;  // refused, or no change: no step to undo
+        ASSERT_EQ(doc.UndoDepth(), depth + 1);
+        states.push_back(State(doc));
+        most_levels = std::max(most_levels, doc.LevelCount());
+        ++edits;
+    }
+    EXPECT_GT(most_levels, 2);
+    for (std::size_t k = states.size() - 1; k-- > 0;) {
+        ASSERT_TRUE(doc.Undo());
+        ASSERT_EQ(State(doc), states[k]) << "undone back to state " << k;
+    }
+    EXPECT_FALSE(doc.Undo());
+    EXPECT_FALSE(doc.Unsaved()) << "back at the state it was made in";
+    for (std::size_t k = 1; k < states.size(); ++k) {
+        ASSERT_TRUE(doc.Redo());
+        ASSERT_EQ(State(doc), states[k]) << "redone to state " << k;
+    }
+    EXPECT_FALSE(doc.Redo());
+    EXPECT_TRUE(doc.Unsaved());
+}
+
+TEST(UndoHistory, KeepsTheLastTwoThousandStepsAndDropsWhatANewEditMakesUnreachable) {
+    LevelDocument doc;
+    const std::size_t steps = editor::HistoryLimits{}.MaxSteps + 50;
+    for (std::size_t k = 0; k < steps; ++k) {
+        // Whole-level fills, so that the dropped steps' changes are let go from the pool too.
+        ASSERT_TRUE(doc.FloodFill(5, 5, k % 2 ? level::CircuitA : level::CircuitB));
+    }
+    EXPECT_EQ(doc.UndoDepth(), editor::HistoryLimits{}.MaxSteps);
+    const level::LevelRecord last = doc.Level();
+    for (std::size_t k = 0; k < 1000; ++k) ASSERT_TRUE(doc.Undo());
+    const std::uint64_t back = doc.Hash();
+    for (std::size_t k = 0; k < 1000; ++k) ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(doc.Level(), last);
+    for (std::size_t k = 0; k < 3; ++k) doc.Undo();
+    doc.SetName("Branch");
+    EXPECT_EQ(doc.RedoDepth(), 0u);
+    EXPECT_FALSE(doc.Redo());
+    for (std::size_t k = 0; k < 998; ++k) ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.Hash(), back);
+}
+
+TEST(UndoHistory, TheUnsavedMarkFollowsTheStateNotTheEdits) {
+    editor_testing::ScratchDir dir;
+    LevelDocument doc;
+    EXPECT_FALSE(doc.Unsaved()) << "a new document has nothing to lose";
+    doc.SetName("One");
+    EXPECT_TRUE(doc.Unsaved());
+    doc.Undo();
+    EXPECT_FALSE(doc.Unsaved());
+    doc.Redo();
+    doc.Save((dir / "set.lev").string(), {});
+    EXPECT_FALSE(doc.Unsaved());
+    EXPECT_EQ(doc.Path(), (dir / "set.lev").string());
+    doc.Undo();
+    EXPECT_TRUE(doc.Unsaved()) << "undone past the save";
+    doc.Redo();
+    EXPECT_FALSE(doc.Unsaved());
+    doc.GoTo(1);
+    doc.BeginStroke(level::Infotron);
+    doc.EndStroke();
+    EXPECT_FALSE(doc.Unsaved()) << "a stroke that painted nothing";
+    EXPECT_EQ(doc.UndoDepth(), 1u);
+}
+
+}  // namespace
