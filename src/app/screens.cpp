@@ -50,9 +50,11 @@ render::PlayField FieldOf(TMainForm& form) {
 
 void GameRoutine(TMainForm& form, std::int32_t lag) {
     // Holding the rewind key runs the level backwards at twice real speed, two kept frames a drawn frame; the
-    // endings wait meanwhile. A paused game stays as it stands.
+    // endings wait meanwhile, and what the frames taken back made heard goes quiet. A paused game stays as it
+    // stands.
     if (form.Input.RewindHeld && !form.Play.Paused) {
         form.Rewind.StepBack(2);
+        form.Effects.StopAll();
         render::DrawPlayField(form.dxdraw, FieldOf(form));
         return;
     }
