@@ -1,5 +1,6 @@
 // Rewind on the 99 x 99 stress level (sim_stress_level.h): what the history holds after ten minutes of play, what
-// recording costs a frame, and what one rewound frame costs (a drawn frame of rewind goes two frames back).
+// recording costs a frame, and what one rewound frame costs (a drawn frame of rewind goes two frames back); and
+// the hash of the whole play state that tests take after every frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <time.h>
 
 #include "rewind/rewind_history.h"
+#include "sim/play_hash.h"
 #include "sim_stress_level.h"
 
 namespace {
@@ -90,5 +92,12 @@ void BM_RewoundFrame99x99(benchmark::State& state) {
     state.counters["worst_wall_ms"] = worst_wall * 1e3;
 }
 BENCHMARK(BM_RewoundFrame99x99)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_PlayHash99x99(benchmark::State& state) {
+    stress::StressGame game;
+    for (int i = 0; i < 60; ++i) game.Frame();
+    for (auto _ : state) benchmark::DoNotOptimize(sim::HashPlay(game.G, game.Sprite, game.Engine));
+}
+BENCHMARK(BM_PlayHash99x99)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
