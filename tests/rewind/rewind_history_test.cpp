@@ -66,8 +66,8 @@ TEST(Rewind, RandomSessionWithRewindsMatchesARunThatNeverRewound) {
             const int drawn = 1 + chance.Below(150);
             const std::int32_t lives = f.Play.Lives, explosions = f.Play.ExplosionCount;
             for (int k = 0; k < drawn && f.Rewind.StepBack(2); ++k) {
-                const std::int64_t n = f.Rewind.Frame();
-                const std::uint64_t want = n == 0 ? start_hash : kept[kept_of_frame[static_cast<std::size_t>(n)] - 1].hash;
+                const auto n = static_cast<std::size_t>(f.Rewind.Frame());
+                const std::uint64_t want = n == 0 ? start_hash : kept[kept_of_frame[n] - 1].hash;
                 ASSERT_EQ(Hash(f), want) << "rewound to frame " << n << " at step " << step;
             }
             ++rewinds;
@@ -79,7 +79,8 @@ TEST(Rewind, RandomSessionWithRewindsMatchesARunThatNeverRewound) {
         }
         // A player's input: a direction held for a while, now and then a bomb or a take without moving, a change
         // of speed or a short pause; frames of 10 to 40 ms.
-        if (chance.Below(8) == 0) held.Directions = static_cast<std::uint8_t>(chance.Below(5) == 0 ? 0 : 1U << chance.Below(4));
+        if (chance.Below(8) == 0)
+            held.Directions = static_cast<std::uint8_t>(chance.Below(5) == 0 ? 0 : 1U << chance.Below(4));
         held.CtrlHeld = chance.Below(40) == 0;
         held.SpaceHeld = chance.Below(20) == 0;
         if (chance.Below(400) == 0) held.Speed = 200 + 50 * chance.Below(5);
