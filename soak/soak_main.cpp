@@ -2,7 +2,7 @@
 // the standard set. Each level is started as the player screen starts it and played until it ends, or given up
 // with Escape after a few thousand frames of play; then the next level follows, round and round the set. The
 // input is a random walk over the game's keys (directions held for a while, Space and Ctrl, the typed commands,
-// pause, help, the character request, full screen, the mouse, now and then the cheat that hands out bombs), and
+// pause, rewind, help, the character request, full screen, the mouse, now and then the cheat that hands out bombs), and
 // frame times are random too, with a rare long one.
 //
 // After every frame of play it checks what must always hold: the player and every enemy on playable cells and
@@ -215,8 +215,9 @@ private:
             static constexpr std::string_view kTyped = "pbdbdtrc+-=_ms;.k";
             TypeChar(kTyped[rng_() % kTyped.size()]);
         }
-        // A pause ends soon, so that the frames are mostly spent playing.
+        // A pause ends soon, so that the frames are mostly spent playing; so does a rewind.
         if (form_->Play.Paused && Chance(30)) TypeChar('p');
+        if (Chance(400) || (held_.IsDown(keys::kBackspace) && Chance(30))) Toggle(keys::kBackspace);
         if (Chance(2500)) Key(keys::kF1);
         if (Chance(4000)) Key(keys::kEscape);
         if (Chance(5000)) {

@@ -85,6 +85,7 @@ public:
           form_(display_, clock_, program_dir, true) {
         if (!saves.path.empty()) form_.SetSavesDir(saves.path);
         form_.dxdraw.SetBlind(runs.blind);
+        form_.Rewind.Enabled = runs.rewind_history;
         display_.SetFullScreen(!header.windowed);
         if (header.files) {
             // A replay: the session's own files are read from the script, and the folder's are left alone.
@@ -372,7 +373,8 @@ private:
             kit::PadButton b;
             if (line.args.size() != 2 || (line.args[0] != "down" && line.args[0] != "up") ||
                 !kit::PadButtonFromName(line.args[1], &b))
-                return Fail(line, "pad needs down or up and a button: up down left right south west start back lb rb");
+                return Fail(line, "pad needs down or up and a button: up down left right south west start back lb rb "
+                                  "north");
             kit::WindowEvent e;
             e.type = line.args[0] == "down" ? kit::WindowEvent::Type::kPadDown : kit::WindowEvent::Type::kPadUp;
             e.pad = b;

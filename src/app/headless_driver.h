@@ -18,6 +18,8 @@ struct ScriptRuns {
     // Nothing is drawn (the rules run as ever, drawing only reads them), which makes a frame many times cheaper;
     // `shot` then fails.
     bool blind = false;
+    // Off: no level keeps a rewind history, which the rules must never notice.
+    bool rewind_history = true;
 };
 
 // Far longer than any script plays, so that every run starts where the clock has not yet been.

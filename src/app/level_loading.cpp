@@ -27,6 +27,7 @@ void TMainForm::loadlevel(std::int32_t k) {
     level::PrepareCells(Level, patratele, file, k);
     // Everything random in the level follows from this seed; headless runs use a virtual clock.
     sim::BeginLevel(Rules, PlayerSprite, DXSpriteEngine, TileAnim, clock_.NowMs());
+    Rewind.Begin();
 }
 
 }  // namespace app

@@ -221,6 +221,7 @@ void TMainForm::FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat) {
     if (mods.ctrl) Input.CtrlHeld = true;
     if (key == kit::keys::kPageUp) Input.PageUpHeld = true;
     if (key == kit::keys::kPageDown) Input.PageDownHeld = true;
+    if (key == kit::keys::kBackspace) Input.RewindHeld = true;
     if (key == kit::keys::kUp) Input.UpPressed = true;
     if (key == kit::keys::kDown) Input.DownPressed = true;
     if (key == kit::keys::kF1 && !Input.NameEditing && !Input.HelpRequest) Input.HelpRequest = true;
@@ -251,6 +252,7 @@ void TMainForm::FormKeyUp(kit::Key key, kit::Modifiers mods) {
     }
     if (key == kit::keys::kPageUp) Input.PageUpHeld = false;
     if (key == kit::keys::kPageDown) Input.PageDownHeld = false;
+    if (key == kit::keys::kBackspace) Input.RewindHeld = false;
 }
 
 void TMainForm::FormKeyPress(std::uint8_t c) {
@@ -283,7 +285,10 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
         Input.Vulnerable = !Input.Vulnerable;
         ShowMessage(Input.Vulnerable ? 24 : 23);
     }
-    if (lower == 'b' && Input.CheatMode) sim::AddCheatBomb(Play);
+    if (lower == 'b' && Input.CheatMode) {
+        sim::AddCheatBomb(Play);
+        Rewind.Disturb();
+    }
     if (lower == 'a') Input.AddRequest = true;
     if (c == ';' || c == ':') Input.SemicolonPressed = true;
     if (c == '.' || c == '>') Input.PeriodPressed = true;

@@ -41,6 +41,7 @@
 #include "level/level_set.h"
 #include "level/tile_anim.h"
 #include "render/game_pictures.h"
+#include "rewind/rewind_history.h"
 #include "sim/game.h"
 #include "sim/murphy.h"
 #include "sim/play_state.h"
@@ -178,6 +179,8 @@ public:
     // The rules' view of the game: the level, the play state, input, settings, the generator and this window's
     // services.
     sim::Game Rules{Level, Play, Input, DXInput, Settings, RulesRandom, *this};
+    // What the level's frames leave behind, so that holding the rewind key can take the play back.
+    rewinding::RewindHistory Rewind{Rules, PlayerSprite, DXSpriteEngine};
     // The menus: each screen's own state, the pictures they draw, and their view of the game.
     frontend::MenuPictures MenuPics;
     bool Clicked = false;

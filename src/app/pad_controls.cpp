@@ -58,6 +58,9 @@ void TMainForm::FormPadButton(kit::PadButton b, bool down) {
     case PadButton::kRightShoulder:
         Input.PageDownHeld = down;
         break;
+    case PadButton::kNorth:
+        Input.RewindHeld = down;  // as Backspace
+        break;
     default:
         break;
     }

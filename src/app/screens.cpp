@@ -49,9 +49,23 @@ render::PlayField FieldOf(TMainForm& form) {
 }
 
 void GameRoutine(TMainForm& form, std::int32_t lag) {
+    // Holding the rewind key runs the level backwards at twice real speed, two kept frames a drawn frame; the
+    // endings wait meanwhile, and what the frames taken back made heard goes quiet. A paused game stays as it
+    // stands.
+    if (form.Input.RewindHeld && !form.Play.Paused) {
+        form.Rewind.StepBack(2);
+        form.Effects.StopAll();
+        render::DrawPlayField(form.dxdraw, FieldOf(form));
+        return;
+    }
+    const bool paused = form.Play.Paused;
+    const rewinding::FrameInput input = rewinding::InputOf(form.Rules, lag);
     sim::AdvancePlay(form.Rules, form.DXSpriteEngine, form.TileAnim, lag);
     render::DrawPlayField(form.dxdraw, FieldOf(form));
     sim::WatchEndings(form.Rules, lag);
+    // A paused frame still moves the tiles and the endings' clocks: the history cannot play it again.
+    if (paused) form.Rewind.Disturb();
+    else form.Rewind.Record(input);
 }
 
 void LevelEndRoutine(TMainForm& form, std::int32_t lag) {

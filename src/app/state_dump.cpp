@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
+
+#include "sim/play_hash.h"
 
 namespace app {
 
@@ -16,6 +19,12 @@ std::string Number(double v) {
 
 std::string Number(long long v) { return std::to_string(v); }
 std::string Bool(bool v) { return v ? "true" : "false"; }
+// 16 hex digits: JSON numbers lose the low bits of a 64-bit value.
+std::string HashText(std::uint64_t h) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
+    return buf;
+}
 
 // Names are 8-bit Latin-1 bytes; JSON wants UTF-8.
 std::string String(const std::string& s) {
@@ -170,6 +179,7 @@ StateDump DumpState(const TMainForm& f) {
     d.emplace_back("AbortTime", n(p.AbortTime));
     d.emplace_back("LevelEndTime", n(p.LevelEndTime));
     d.emplace_back("EscapePressed", Bool(f.Input.EscapePressed));
+    d.emplace_back("PlayHash", String(HashText(sim::HashPlay(f.Rules, f.PlayerSprite, f.DXSpriteEngine))));
     d.emplace_back("Width", n(f.Level.Width));
     d.emplace_back("Height", n(f.Level.Height));
     d.emplace_back("Grid", GridJson(f.Level));

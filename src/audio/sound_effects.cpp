@@ -42,4 +42,9 @@ void SoundEffects::StopSound(std::string_view name) {
     if (index >= 0) output_.StopWave(index);
 }
 
+void SoundEffects::StopAll() {
+    if (!waves_.Prepared()) return;
+    for (int i = 0; i < waves_.Count(); ++i) output_.StopWave(i);
+}
+
 }  // namespace audio

@@ -31,6 +31,8 @@ public:
     void PlaySound(std::string_view name);
     // While effects are on: stops every playing copy of the named effect.
     void StopSound(std::string_view name);
+    // Stops every playing copy of every effect, whether effects are on or not (a rewind takes back what made them).
+    void StopAll();
 
 private:
     int Find(std::string_view name);

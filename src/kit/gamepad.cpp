@@ -5,7 +5,8 @@ namespace kit {
 namespace {
 
 constexpr std::array<std::string_view, kPadButtonCount> kNames = {"up",   "down", "left",  "right", "south",
-                                                                  "west", "start", "back", "lb",    "rb"};
+                                                                  "west", "start", "back", "lb",    "rb",
+                                                                  "north"};
 
 std::uint32_t Bit(PadButton b) { return 1U << static_cast<unsigned>(b); }
 

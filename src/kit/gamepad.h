@@ -10,13 +10,13 @@
 namespace kit {
 
 // The d-pad and the left stick both give the four directions; south is the bottom face button (A on most pads),
-// west the left one (X).
+// west the left one (X), north the top one (Y).
 enum class PadButton : std::uint8_t { kUp, kDown, kLeft, kRight, kSouth, kWest, kStart, kBack, kLeftShoulder,
-                                      kRightShoulder, kCount };
+                                      kRightShoulder, kNorth, kCount };
 
 constexpr int kPadButtonCount = static_cast<int>(PadButton::kCount);
 
-// Script names: up, down, left, right, south, west, start, back, lb, rb.
+// Script names: up, down, left, right, south, west, start, back, lb, rb, north.
 std::string_view PadButtonName(PadButton b);
 // False for a name that is none of those.
 bool PadButtonFromName(std::string_view name, PadButton* b);

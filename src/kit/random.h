@@ -14,6 +14,8 @@ public:
     // A uniformly distributed whole number 0..n-1; 0 when n <= 0.
     std::int32_t Below(std::int32_t n);
     std::uint32_t Next();
+    // Where the sequence stands: two generators with the same state draw the same numbers from here on.
+    std::uint64_t State() const { return state_; }
 
 private:
     std::uint64_t state_ = 0;

@@ -288,6 +288,7 @@ private:
         case SDL_CONTROLLER_BUTTON_BACK: *b = PadButton::kBack; return true;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: *b = PadButton::kLeftShoulder; return true;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: *b = PadButton::kRightShoulder; return true;
+        case SDL_CONTROLLER_BUTTON_Y: *b = PadButton::kNorth; return true;
         default: return false;
         }
     }

@@ -13,6 +13,7 @@ struct InputFlags {
     bool CtrlHeld = false;
     bool PageUpHeld = false;
     bool PageDownHeld = false;
+    bool RewindHeld = false;  // Backspace or the pad's north button: a level being played runs backwards
     bool UpPressed = false;    // raised only by Alt+Up: plain arrows never reach the key-down handler
     bool DownPressed = false;  // likewise Alt+Down
     bool HelpRequest = false;

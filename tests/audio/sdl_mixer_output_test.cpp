@@ -13,6 +13,7 @@
 #include "assets/archive_writer.h"
 #include "assets/wave_list.h"
 #include "audio/mixed_output.h"
+#include "audio/sound_effects.h"
 #include "kit/atomic_file.h"
 #include "support/scratch_data.h"
 
@@ -64,6 +65,26 @@ TEST_F(SdlMixer, EffectsOverlapUpToTheirMaximumPlayingCount) {
     output->StopWave(0);
     EXPECT_EQ(output->PlayingCopies(0), 0);
     EXPECT_EQ(output->PlayingCopies(1), 40);
+}
+
+// A rewind silences every effect at once, through the effects by name.
+TEST_F(SdlMixer, StopAllSilencesEveryEffect) {
+    std::vector<assets::SoundEntry> entries(2);
+    entries[0].name = "explozie";
+    entries[0].wave = assets::EncodeWavePcm16(22050, 1, Tone(2.0, 440));
+    entries[1].name = "infotron";
+    entries[1].wave = entries[0].wave;
+    waves.LoadFromMemory(assets::WriteSoundArchive(entries), "sounds.dxg");
+    waves.Prepare(*output);
+    state::Settings settings;
+    audio::SoundEffects effects(*output, waves, settings);
+    effects.PlaySound("explozie");
+    effects.PlaySound("infotron");
+    effects.PlaySound("infotron");
+    ASSERT_EQ(output->PlayingCopies(0) + output->PlayingCopies(1), 3);
+    effects.StopAll();
+    EXPECT_EQ(output->PlayingCopies(0), 0);
+    EXPECT_EQ(output->PlayingCopies(1), 0);
 }
 
 TEST_F(SdlMixer, ASongThatEndsStartsAgainAtOnceWithoutAGap) {

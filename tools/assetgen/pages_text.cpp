@@ -39,6 +39,7 @@ const std::vector<HelpPage>& HelpPages() {
              {{}, -1, 0, "Ctrl\tLay a bomb where you stand (no direction held)."},
              {{}, -1, 0, "P\tPause the game, and go on again."},
              {{}, -1, 0, "Escape\tGive up the level."},
+             {{}, -1, 0, "Backspace\tHold to run the level backwards; let go to play on from there."},
              {{}, -1, 0, "F1\tThese pages during a game; in the main menu, Information."},
              {{}, -1, 0, "C\tChange your character during a game."},
              {{}, -1, 0, "M,  S,  T\tMusic, sound effects and tips on or off."},
