@@ -113,7 +113,8 @@ private:
 
     // The way out, found generously so that a sound level is never flagged: the player walks the four ways
     // through every cell he may come to stand in (open ground, what he digs, pushes, blows up or waits for to
-    // move away); he passes a port only the way it points, from the cell before it to the cell beyond; and a
+    // move away); he passes a port only the way it points, from the cell before it to the cell beyond, whatever
+    // that cell holds (a port clears even a wall beyond it, and what blocks it may move away); and a
     // repeller entered from its open side throws him two cells on, into whatever lies there, as levels that
     // make him pay a life for a way in rely on. Fans are left out: what they do depends on where he stands.
     // The start's own cell counts as reached whatever it holds. Only exits with open ground below them count;
@@ -157,8 +158,7 @@ private:
                 const std::int32_t code = Code(nr, nc);
                 if (MayBecomeStandable(code)) {
                     reach(nr, nc);
-                } else if (code == w.port && Inside(nr + w.dr, nc + w.dc) &&
-                           MayBecomeStandable(Code(nr + w.dr, nc + w.dc))) {
+                } else if (code == w.port && Inside(nr + w.dr, nc + w.dc)) {
                     reach(nr + w.dr, nc + w.dc);
                 } else if (code == w.repeller) {
                     reach(nr - 2 * w.dr, nc - 2 * w.dc);

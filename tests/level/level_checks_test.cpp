@@ -122,7 +122,8 @@ TEST(LevelChecks, FindTheWayFromTheStartToTheExit) {
         {"through circuits, a boulder, a crate and a breakable wall", {"@=O#X", "##Ca.", "#####"}, true},
         {"a port pointing the way", {"@>..X", "###.."}, true},
         {"a port pointing away", {"@<..X", "###.."}, false},
-        {"a port into a lasting wall", {"@>#.X", "###.."}, false},
+        // A port clears whatever lies beyond it for the player, a lasting wall too.
+        {"a port into a lasting wall", {"@>#.X", "###.."}, true},
         {"an upward port from below", {"#X##", "#.##", "#^##", "#@##"}, true},
         // Entered moving left, the right repeller throws the player into the wall beyond, and he walks on.
         {"a repeller entered from its open side", {"@..###", ".R.#.X", "####..", "######"}, true},
