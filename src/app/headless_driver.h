@@ -18,6 +18,8 @@ struct ScriptRuns {
     // Nothing is drawn (the rules run as ever, drawing only reads them), which makes a frame many times cheaper;
     // `shot` then fails.
     bool blind = false;
+    // The state is written to standard output as JSON after the last line (`brambulon --replay`).
+    bool dump_at_end = false;
 };
 
 // Far longer than any script plays, so that every run starts where the clock has not yet been.
