@@ -130,8 +130,8 @@ const std::vector<HelpPage>& HelpPages() {
               "Tips appear at the top of the screen when you are shut in, come to the exit too early or destroy "
               "an infotron; T switches them off."},
              {{}, -1, 0,
-              "Your players, their progress, their best times and your settings are saved when you leave the game. "
-              "V on the player screen shows the best times; Enter there replays the chosen one."},
+              "Players, progress, best times and settings are saved as you leave. The player screen "
+              "shows best times with V; Enter replays one."},
          }},
     };
     return pages;
