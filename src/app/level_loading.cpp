@@ -44,7 +44,8 @@ void TMainForm::loadlevel(std::int32_t k) {
     level::SwitchTileSet(patratele, LoadedTileSet, ProgramDir(), Level, file, k);
     level::PrepareCells(Level, patratele, file, k);
     // Everything random in the level follows from this seed; headless runs use a virtual clock.
-    sim::BeginLevel(Rules, PlayerSprite, DXSpriteEngine, TileAnim, clock_.NowMs());
+    LevelSeedMs = clock_.NowMs();
+    sim::BeginLevel(Rules, PlayerSprite, DXSpriteEngine, TileAnim, LevelSeedMs);
 }
 
 }  // namespace app

@@ -61,11 +61,14 @@ std::string TMainForm::Today() const {
 void TMainForm::BeginLevelRun(std::int32_t lag_ms) {
     EndLine = LevelEndLine{};
     RunStart start;
-    // The level took its seed from the clock during this frame; the replay's clock starts a frame earlier.
-    const std::uint64_t now = clock_.NowMs();
-    start.seed = now >= static_cast<std::uint64_t>(lag_ms) ? now - static_cast<std::uint64_t>(lag_ms) : 0;
+    // The level took its seed from the clock during this frame (a real clock may have moved on since, while the
+    // level loaded); the replay's clock starts a frame before that reading, so its level start reads it again.
+    start.seed = LevelSeedMs >= static_cast<std::uint64_t>(lag_ms) ? LevelSeedMs - static_cast<std::uint64_t>(lag_ms)
+                                                                    : 0;
     start.level = Roster.CurrentLevel;
     start.player = Roster.CurrentPlayer;
+    RunLevel = start.level;
+    RunPlayer = start.player;
     start.level_hash = LoadedLevelHash;
     start.keyboard = &Keyboard;
     start.space_held = Input.SpaceHeld;
@@ -80,13 +83,13 @@ void TMainForm::EndLevelRun(std::int32_t result) {
     if (!LevelRun.Recording()) return;
     const std::string& script = LevelRun.Finish();
     const bool won = result == sim::ResultMadeIt;
-    const std::int32_t level = Roster.CurrentLevel;
+    const std::int32_t level = RunLevel;
     const std::int64_t time_ms = static_cast<std::int64_t>(Play.PlayTime);
     EndLine = LevelEndLine{};
     EndLine.shown = won;
     EndLine.time_ms = time_ms;
     EndLine.par_ms = level >= 1 && level <= level::kMaxLevels ? ParTimes[level] : 0;
-    const std::int32_t p = Roster.CurrentPlayer;
+    const std::int32_t p = RunPlayer;
     // A run with cheats counts for nothing; nor does one without a player's name to keep it under.
     if (Input.CheatMode || p < 1 || p > Roster.PlayerCount || Roster.PlayerName[p] == state::kNoName) return;
     const std::string& player = Roster.PlayerName[p];

@@ -230,7 +230,9 @@ public:
     std::vector<std::pair<std::string, std::string>> PendingReplays;
     level::ParTimes ParTimes{};  // of the level set, from its par file; 0 for none
     std::uint64_t LoadedLevelHash = 0;  // the fingerprint of the level now loaded
+    std::uint64_t LevelSeedMs = 0;      // the clock's reading the level now loaded took its seed from
     RunRecorder LevelRun;
+    std::int32_t RunLevel = 0, RunPlayer = 0;  // the level and the player of the run, as it began
     // The line under the level-end banner after a won level.
     struct LevelEndLine {
         bool shown = false;

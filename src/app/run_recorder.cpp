@@ -31,8 +31,11 @@ void RunRecorder::Start(const RunStart& start) {
                               : std::string()));
     if (start.keyboard)
         for (int i = 0; i < start.keyboard->HeldCount(); ++i) {
-            const std::string name = kit::KeyName(start.keyboard->HeldKey(i));
-            if (!name.empty() && name.find('#') == std::string::npos) Line("hold " + name);
+            const kit::Key key = start.keyboard->HeldKey(i);
+            const std::string name = kit::KeyName(key);
+            // Only what a script can name comes back (a pad's direction has no key name).
+            if (!name.empty() && name.find('#') == std::string::npos && kit::KeyFromName(name) == key)
+                Line("hold " + name);
         }
     if (start.space_held) Line("held Space");
     if (start.ctrl_held) Line("held Ctrl");
