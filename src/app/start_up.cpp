@@ -92,9 +92,10 @@ void TMainForm::FormCreate() {
         if (!read.damage.empty()) {
             records_damaged_ = true;
             records_writable_ = !read.set_aside_as.empty();
-            std::fprintf(stderr, "brambulon: %s; %s\n", read.damage.c_str(),
-                         records_writable_ ? ("it is set aside as " + read.set_aside_as + " and records start afresh").c_str()
-                                           : "it could not be set aside, so it is left as it is and no records are kept");
+            const std::string what =
+                records_writable_ ? "it is set aside as " + read.set_aside_as + " and records start afresh"
+                                  : "it could not be set aside, so it is left as it is and no records are kept";
+            std::fprintf(stderr, "brambulon: %s; %s\n", read.damage.c_str(), what.c_str());
         }
     }
     TileAnim.Fill(Settings.Speed);
@@ -162,7 +163,8 @@ void TMainForm::WriteRecords() {
         if (!PendingReplays.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(folder, ec);
-            for (const auto& [name, script] : PendingReplays) kit::WriteFileAtomically(folder + name, std::string_view(script));
+            for (const auto& [name, script] : PendingReplays)
+                kit::WriteFileAtomically(folder + name, std::string_view(script));
         }
         state::WriteRecordsFile(SavesDir(), Records);
     } catch (const std::exception& e) {
