@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/headless_driver.h"
 #include "app/main_form.h"
@@ -15,12 +16,14 @@
 #include "kit/display.h"
 #include "kit/file_error.h"
 #include "kit/program_folder.h"
+#include "kit/whole_file.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brambulon [--windowed] [--scale N] [--data DIR] [--record FILE]\n"
+    "usage: brambulon [--windowed] [--scale N] [--data DIR] [--record FILE | --replay FILE]\n"
     "       brambulon --headless --script FILE [--data DIR] [--level K [--runs N]] [--blind] [--record FILE]\n"
+    "       brambulon --headless --replay FILE [--data DIR] [--blind]\n"
     "       brambulon --help | --version\n"
     "  --windowed      start in a 640 x 480 window instead of full screen (Alt+Enter switches)\n"
     "  --scale N       start in a window N times 640 x 480 (1 to 4; F11 steps through them)\n"
@@ -31,6 +34,8 @@ constexpr const char* kUsage =
     "                  eleven days later on the clock than the one before (a new seed each time)\n"
     "  --blind         with --headless: draw nothing (the game plays the same, much faster); no shot\n"
     "  --record FILE   write the session to FILE as an input script that --headless --script replays\n"
+    "  --replay FILE   play a replay kept with the records (replays/*.replay beside the players file); headless,\n"
+    "                  the state it ends in is written to standard output as JSON\n"
     "  --help          show this text\n"
     "  --version       show the program's version\n";
 
@@ -45,6 +50,7 @@ struct Options {
     std::string script;
     std::string data_dir;
     std::string record;
+    std::string replay;
     int level = 0;
     int scale = 1;
     app::ScriptRuns runs;
@@ -76,6 +82,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else if (arg == "--script") { if (!value(o.script)) return false; }
         else if (arg == "--data") { if (!value(o.data_dir)) return false; }
         else if (arg == "--record") { if (!value(o.record) || o.record.empty()) return false; }
+        else if (arg == "--replay") { if (!value(o.replay) || o.replay.empty()) return false; }
         else if (arg == "--scale") {
             std::string n;
             if (!value(n) || n.size() != 1 || n[0] < '1' || n[0] > '0' + kit::kMaxWindowScale) return false;
@@ -87,10 +94,11 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         else return false;
     }
     if (o.help || o.version) return true;
+    if (!o.replay.empty() && (!o.script.empty() || !o.record.empty() || o.level != 0)) return false;
     if (o.level != 0 && !o.headless) return false;
     if (o.runs.blind && !o.headless) return false;
     if (o.runs.count > 1 && (o.level == 0 || !o.record.empty())) return false;
-    return !o.headless || !o.script.empty();
+    return !o.headless || !o.script.empty() || !o.replay.empty();
 }
 
 int RunWindowed(const Options& o, const std::string& program_dir, const app::SavesFolder& saves) {
@@ -125,6 +133,24 @@ int RunWindowed(const Options& o, const std::string& program_dir, const app::Sav
     form->ShowWindow();
     // After the window's first reset, which clears the messages.
     if (saves.first_use) form->ShowMessage(app::kSavesMovedMessage);
+    if (!o.replay.empty()) {
+        // The replay plays, then the program ends; the player's own files are left as they are.
+        form->WriteFilesAtClose = false;
+        form->ReplayReturn = app::scrQuit;
+        std::string text;
+        bool changed = false;
+        try {
+            const std::vector<std::uint8_t> bytes = kit::ReadWholeFile(o.replay, std::size_t{64} << 20);
+            text.assign(bytes.begin(), bytes.end());
+        } catch (const kit::FileError& e) {
+            std::fprintf(stderr, "brambulon: %s\n", e.what());
+            return 1;
+        }
+        if (!form->StartReplay(o.replay, text, error, changed)) {
+            std::fprintf(stderr, "brambulon: %s\n", error.c_str());
+            return 1;
+        }
+    }
     while (!form->Closed()) {
         // An error that leaves a handler or a frame is shown in an error box, and the program goes on.
         try {
@@ -199,6 +225,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brambulon: the program's folder %s %s; your players, settings and "
                              "screenshots are kept in %s from now on\n", program_dir.c_str(), saves.why,
                      saves.path.c_str());
+    if (options.headless && !options.replay.empty()) {
+        // A replay plays on its own saved files and writes none; it ends with the state it reached.
+        app::ScriptRuns runs = options.runs;
+        runs.dump_at_end = true;
+        return app::RunHeadless(options.replay, program_dir, 0, {}, saves, runs);
+    }
     if (options.headless) return app::RunHeadless(options.script, program_dir, options.level, options.record, saves,
                                                  options.runs);
     return RunWindowed(options, program_dir, saves);

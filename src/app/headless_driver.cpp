@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "app/main_form.h"
+#include "app/replay_start.h"
+#include "app/script_events.h"
+#include "app/script_text.h"
 #include "app/session_recorder.h"
 #include "app/starting_files.h"
 #include "app/state_dump.h"
@@ -32,20 +35,6 @@ namespace {
 constexpr std::int32_t kDefaultLagMs = 20;
 constexpr long long kDefaultWaitFrames = 1000;
 
-struct Line {
-    int number = 0;
-    std::string command;
-    std::vector<std::string> args;  // words after the command
-    std::string rest;               // after the command, comment removed; for `type`, the text as written
-};
-
-std::optional<long long> ParseInt(const std::string& s) {
-    long long v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-    return v;
-}
-
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return {};
@@ -53,35 +42,12 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-// The text of `type` runs to the end of its line, '#' and trailing blanks included.
-std::vector<Line> ParseScript(std::string_view text) {
-    std::vector<Line> lines;
-    for (kit::ScriptLine& s : kit::ReadScriptLines(text)) {
-        Line line;
-        line.number = s.number;
-        line.command = std::move(s.words[0]);
-        line.args.assign(std::make_move_iterator(s.words.begin() + 1), std::make_move_iterator(s.words.end()));
-        line.rest = line.command == "type" ? std::move(s.text) : std::move(s.rest);
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-// What the lines before every other command set: where the clock starts, the level to start on, the display's
-// mode, and the saved files to start from instead of the data folder's.
-struct Header {
-    std::uint64_t seed = 1;
-    std::int32_t start_level = 0;
-    bool windowed = false;
-    std::optional<StartingFiles> files;
-};
-
 class Driver {
 public:
     Driver(std::string script_path, const std::string& program_dir, const Header& header,
            const std::string& record_path, const SavesFolder& saves, const ScriptRuns& runs)
         : script_path_(std::move(script_path)), record_path_(record_path), start_level_(header.start_level),
-          first_use_(saves.first_use), seed_(header.seed), runs_(runs), clock_(header.seed),
+          first_use_(saves.first_use), seed_(header.seed), runs_(runs), header_(header), clock_(header.seed),
           form_(display_, clock_, program_dir, true) {
         if (!saves.path.empty()) form_.SetSavesDir(saves.path);
         form_.dxdraw.SetBlind(runs.blind);
@@ -129,11 +95,15 @@ private:
         for (run_ = 1; run_ <= runs_.count; ++run_) {
             if (run_ > 1 && !StartAgain()) return 1;
             if (start_level_ > 0 && !form_.Closed()) {
-                form_.Roster.CurrentLevel = start_level_;
-                form_.SwitchScreen(scrLevelStart);
+                std::string refused;
+                if (!StartScriptLevel(form_, header_, start_level_, refused)) {
+                    std::fprintf(stderr, "%s: %s\n", script_path_.c_str(), refused.c_str());
+                    return 1;
+                }
             }
             if (!PlayLines(lines, first)) return 1;
         }
+        if (runs_.dump_at_end) std::fputs(DumpToJson(DumpState(form_)).c_str(), stdout);
         Close();
         return form_.SaveFailed() ? 1 : 0;
     }
@@ -207,40 +177,6 @@ private:
     void Deliver(kit::WindowEvent e) {
         if (recorder_ && !recorder_->Event(e, form_.Keyboard)) return;
         form_.HandleEvent(e);
-    }
-
-    bool Key(const Line& line, bool down, bool repeat = false) {
-        const kit::Key key = kit::KeyFromName(line.rest);
-        if (line.rest.empty() || key == kit::keys::kUnknown) return Fail(line, "unknown key '" + line.rest + "'");
-        kit::WindowEvent e;
-        e.type = down ? kit::WindowEvent::Type::kKeyDown : kit::WindowEvent::Type::kKeyUp;
-        e.key = key;
-        e.repeat = repeat;
-        // The modifiers are those held after this event, as the platform reports them.
-        e.mods = kit::ModifiersAfter(form_.Keyboard, key, down);
-        using namespace kit::keys;
-        Deliver(e);
-        // As in the real window, keys that type a control character type it right after their key-down.
-        if (down && !e.mods.alt && (key == kReturn || key == kKpEnter || key == kEscape || key == kBackspace)) {
-            kit::WindowEvent typed;
-            typed.type = kit::WindowEvent::Type::kTextChar;
-            typed.character = static_cast<std::uint8_t>(key == kKpEnter ? kReturn : key);
-            Deliver(typed);
-        }
-        return true;
-    }
-
-    bool Mouse(const Line& line, bool down) {
-        kit::WindowEvent e;
-        e.type = down ? kit::WindowEvent::Type::kMouseDown : kit::WindowEvent::Type::kMouseUp;
-        e.x = form_.Input.MouseX;
-        e.y = form_.Input.MouseY;
-        const std::string which = line.args.empty() ? "left" : line.args[0];
-        if (which == "left") e.button = kit::MouseButton::kLeft;
-        else if (which == "right") e.button = kit::MouseButton::kRight;
-        else return Fail(line, "mouse button must be left or right, not '" + which + "'");
-        Deliver(e);
-        return true;
     }
 
     bool Expect(const Line& line) {
@@ -343,7 +279,8 @@ private:
 
     bool Execute(const Line& line) {
         const std::string& c = line.command;
-        if (c == "seed" || c == "level" || c == "windowed" || c == "data") {
+        if (c == "seed" || c == "level" || c == "windowed" || c == "data" || c == "player" || c == "hold" ||
+            c == "held" || c == "level-hash") {
             return Fail(line, c + " must come before every other command (it says how the program starts)");
         }
         if (c == "frame" || c == "skip") {
@@ -359,35 +296,16 @@ private:
             for (long long i = 0; i < *count && !form_.Closed(); ++i) Frame(lag, c == "frames");
             return true;
         }
-        if (c == "repeat") return Key(line, true, true);
-        if (c == "char") {
-            const auto code = line.args.size() == 1 ? ParseInt(line.args[0]) : std::nullopt;
-            if (!code || *code < 1 || *code > 255) return Fail(line, "char needs a character code from 1 to 255");
-            kit::WindowEvent e;
-            e.type = kit::WindowEvent::Type::kTextChar;
-            e.character = static_cast<std::uint8_t>(*code);
-            Deliver(e);
-            return true;
-        }
-        if (c == "pad") {
-            kit::PadButton b;
-            if (line.args.size() != 2 || (line.args[0] != "down" && line.args[0] != "up") ||
-                !kit::PadButtonFromName(line.args[1], &b))
-                return Fail(line, "pad needs down or up and a button: up down left right south west start back lb rb "
-                                  "north");
-            kit::WindowEvent e;
-            e.type = line.args[0] == "down" ? kit::WindowEvent::Type::kPadDown : kit::WindowEvent::Type::kPadUp;
-            e.pad = b;
-            Deliver(e);
-            return true;
-        }
-        if (c == "focus") {
-            if (line.args.size() != 1 || (line.args[0] != "in" && line.args[0] != "out"))
-                return Fail(line, "focus needs in or out");
-            kit::WindowEvent e;
-            e.type = line.args[0] == "in" ? kit::WindowEvent::Type::kFocusGained : kit::WindowEvent::Type::kFocusLost;
-            Deliver(e);
-            return true;
+        {
+            std::vector<kit::WindowEvent> events;
+            std::string error;
+            switch (EventsOfLine(line, form_.Keyboard, form_.Input.MouseX, form_.Input.MouseY, events, error)) {
+            case EventLineKind::kWrong: return Fail(line, error);
+            case EventLineKind::kEvents:
+                for (const kit::WindowEvent& e : events) Deliver(e);
+                return true;
+            case EventLineKind::kNotAnEvent: break;
+            }
         }
         if (c == "wait-screen") {
             const auto code = line.args.empty() ? std::nullopt : ParseInt(line.args[0]);
@@ -404,29 +322,6 @@ private:
                 Frame(lag);
             }
         }
-        if (c == "down" || c == "up") return Key(line, c == "down");
-        if (c == "type") {
-            for (char ch : kit::Latin1FromUtf8(line.rest)) {
-                kit::WindowEvent e;
-                e.type = kit::WindowEvent::Type::kTextChar;
-                e.character = static_cast<std::uint8_t>(ch);
-                Deliver(e);
-            }
-            return true;
-        }
-        if (c == "move") {
-            const auto x = line.args.size() == 2 ? ParseInt(line.args[0]) : std::nullopt;
-            const auto y = line.args.size() == 2 ? ParseInt(line.args[1]) : std::nullopt;
-            if (!x || !y) return Fail(line, "move needs X Y");
-            kit::WindowEvent e;
-            e.type = kit::WindowEvent::Type::kMouseMove;
-            // Positions stay on the surface, as the window keeps them.
-            e.x = static_cast<int>(std::clamp<long long>(*x, 0, kit::kScreenWidth - 1));
-            e.y = static_cast<int>(std::clamp<long long>(*y, 0, kit::kScreenHeight - 1));
-            Deliver(e);
-            return true;
-        }
-        if (c == "press" || c == "release") return Mouse(line, c == "press");
         if (c == "dump") {
             if (line.args.size() != 1) return Fail(line, "dump needs a file name");
             std::ofstream out(line.args[0], std::ios::binary);
@@ -458,6 +353,7 @@ private:
     bool first_use_;
     std::uint64_t seed_;
     ScriptRuns runs_;
+    Header header_;
     int run_ = 1;
     kit::VirtualClock clock_;
     kit::HeadlessDisplay display_;
@@ -465,33 +361,6 @@ private:
     std::unique_ptr<SessionRecorder> recorder_;
     int closed_at_ = 0;  // the script line during which the program closed
 };
-
-bool HeaderFail(const std::string& script_path, const Line& line, const std::string& what) {
-    std::fprintf(stderr, "%s:%d: %s\n", script_path.c_str(), line.number, what.c_str());
-    return false;
-}
-
-// `data NAME [BASE64]`: a saved file the session started from, by its name only (the bytes never reach the
-// disk); without its bytes the file was not there. Only the players file may be missing.
-bool ReadDataLine(const std::string& script_path, const Line& line, Header& header) {
-    if (line.args.empty() || line.args.size() > 2) return HeaderFail(script_path, line, "data needs NAME [BASE64]");
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (line.args.size() == 2) {
-        bytes = kit::DecodeBase64(line.args[1]);
-        if (!bytes) return HeaderFail(script_path, line, "data: the bytes are not base64");
-    }
-    if (!header.files) header.files.emplace();
-    if (line.args[0] == state::kConfigurationFileName) {
-        if (!bytes) return HeaderFail(script_path, line, "data: a session always starts with a configuration");
-        header.files->Configuration = std::move(*bytes);
-        return true;
-    }
-    if (line.args[0] == state::kPlayersFileName) {
-        header.files->Players = std::move(bytes);
-        return true;
-    }
-    return HeaderFail(script_path, line, "data: '" + line.args[0] + "' is not a saved file of the game");
-}
 
 }  // namespace
 
@@ -505,35 +374,11 @@ int RunHeadless(const std::string& script_path, const std::string& program_dir, 
     const std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::vector<Line> lines = ParseScript(script);
     // The seed before anything else sets where the virtual clock starts, and so every seed taken from it; a
-    // recording adds the level it started on, the display's mode and the saved files it started from.
+    // recording adds the level it started on, the display's mode and the saved files it started from, and a replay
+    // of one level run its player, the keys held as the level began and the level's fingerprint.
     Header header;
-    bool has_configuration = false;
     std::size_t first = 0;
-    for (; first < lines.size(); ++first) {
-        const Line& line = lines[first];
-        if (line.command == "seed" || line.command == "level") {
-            const auto v = line.args.size() == 1 ? ParseInt(line.args[0]) : std::nullopt;
-            const long long low = line.command == "seed" ? 0 : 1;
-            if (!v || *v < low || (line.command == "level" && *v > 1000)) {
-                HeaderFail(script_path, line, line.command + " needs a whole number");
-                return 1;
-            }
-            if (line.command == "seed") header.seed = static_cast<std::uint64_t>(*v);
-            else header.start_level = static_cast<std::int32_t>(*v);
-        } else if (line.command == "windowed" && line.args.empty()) {
-            header.windowed = true;
-        } else if (line.command == "data") {
-            if (!ReadDataLine(script_path, line, header)) return 1;
-            has_configuration = has_configuration || line.args[0] == state::kConfigurationFileName;
-        } else {
-            break;
-        }
-    }
-    if (header.files && !has_configuration) {
-        std::fprintf(stderr, "%s: the script gives saved files but not %s\n", script_path.c_str(),
-                     state::kConfigurationFileName);
-        return 1;
-    }
+    if (!ReadHeader(script_path, lines, header, first)) return 1;
     if (start_level > 0) header.start_level = start_level;
     if (runs.count < 1 || (runs.count > 1 && (header.start_level == 0 || !record_path.empty()))) {
         std::fprintf(stderr, "%s: a script is played more than once only on a start level, and not recorded\n",

@@ -20,6 +20,8 @@ struct ScriptRuns {
     bool blind = false;
     // Off: no level keeps a rewind history, which the rules must never notice.
     bool rewind_history = true;
+    // The state is written to standard output as JSON after the last line (`brambulon --replay`).
+    bool dump_at_end = false;
 };
 
 // Far longer than any script plays, so that every run starts where the clock has not yet been.

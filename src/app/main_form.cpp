@@ -31,6 +31,9 @@ void TMainForm::ShowWindow() {
     display_.SetCaption(kApplicationTitle);
     display_.Initialize();
     DXDrawInitialize();
+    // After the window's first reset, which clears the messages.
+    if (records_damaged_) ShowMessage(kRecordsDamagedMessage);
+    records_damaged_ = false;
 }
 
 bool TMainForm::Idle() {
@@ -53,6 +56,11 @@ void TMainForm::SwitchScreen(std::uint8_t code) {
         StartMusic(Settings.LevelSong[0]);
         Input.AddRequest = false;
         Input.NameActionRequest = false;
+        Input.RecordsRequest = false;
+        break;
+    case scrRecords:
+        // From the player screen the page opens at the level chosen there; back from a replay it stays as it was.
+        if (previous == scrPlayerSelect) RecordsPage.Chosen = Roster.CurrentLevel;
         break;
     case scrLevelStart:
         if (Roster.CurrentLevel >= 0 && Roster.CurrentLevel <= state::kMaxLevelSongs)
@@ -82,6 +90,7 @@ void TMainForm::DXTimerTimer(std::int32_t lag_ms) {
     DXInput.Update(Keyboard);
     AgeMessages(Msgs, lag_ms);
     if (ScreenRoutine) ScreenRoutine(*this, lag_ms);
+    LevelRun.Frame(lag_ms);
     if (ShowFps) {
         char text[32];
         std::snprintf(text, sizeof text, "FPS: %d", static_cast<int>(DXTimer.FrameRate()));
@@ -162,6 +171,7 @@ void TMainForm::ResetFrontEnd() {
 void TMainForm::HandleEvent(const kit::WindowEvent& e) {
     using Type = kit::WindowEvent::Type;
     if (closed_) return;
+    LevelRun.Event(e);
     switch (e.type) {
     case Type::kKeyDown: {
         Keyboard.Press(e.key);
@@ -227,6 +237,8 @@ void TMainForm::FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat) {
     if (key == kit::keys::kF1 && !Input.NameEditing && !Input.HelpRequest) Input.HelpRequest = true;
     if (enter && mods.alt) ToggleFullScreen();
     if (key == kit::keys::kF12 && !repeat) TakeScreenshot();
+    // F5 starts the level again; the game frame acts on it, so it counts only while a level is played.
+    if (key == kit::keys::kF5 && !repeat && CurrentScreen == scrGame) Input.RestartRequest = true;
     // F11: the window one size larger, from the largest that fits the display back to once.
     if (key == kit::keys::kF11 && !repeat)
         display_.SetWindowScale(display_.WindowScale() % display_.MaxWindowScale() + 1);
@@ -290,6 +302,7 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
         Rewind.Disturb();
     }
     if (lower == 'a') Input.AddRequest = true;
+    if (lower == 'v' && CurrentScreen == scrPlayerSelect) Input.RecordsRequest = true;
     if (c == ';' || c == ':') Input.SemicolonPressed = true;
     if (c == '.' || c == '>') Input.PeriodPressed = true;
     if (lower == 'e') {

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/replay_player.h"
+#include "app/run_recorder.h"
 #include "assets/picture_list.h"
 #include "assets/wave_list.h"
 #include "app/screen_codes.h"
@@ -29,6 +31,7 @@
 #include "frontend/name_entry.h"
 #include "frontend/options.h"
 #include "frontend/player_select.h"
+#include "frontend/records_page.h"
 #include "kit/clock.h"
 #include "kit/display.h"
 #include "kit/frame_timer.h"
@@ -39,6 +42,7 @@
 #include "kit/text_canvas.h"
 #include "level/level.h"
 #include "level/level_set.h"
+#include "level/par_times.h"
 #include "level/tile_anim.h"
 #include "render/game_pictures.h"
 #include "rewind/rewind_history.h"
@@ -46,6 +50,7 @@
 #include "sim/murphy.h"
 #include "sim/play_state.h"
 #include "state/input_flags.h"
+#include "state/records.h"
 #include "state/roster.h"
 #include "state/services.h"
 #include "state/settings.h"
@@ -112,6 +117,19 @@ public:
     void OpenLevelSet();
     // Reads level k (1..level count) of the set into Level and prepares it for play.
     void loadlevel(std::int32_t k);
+    // The fingerprint of level k of the set as its file holds it now; throws LevelError when it cannot be read.
+    std::uint64_t LevelHashOf(std::int32_t k) const;
+
+    // The level run: begun by the level-start frame (lag_ms long) once the level is loaded; ended, and counted in
+    // the records, on the first frame of the level-end screen or by a quick restart.
+    void BeginLevelRun(std::int32_t lag_ms);
+    void EndLevelRun(std::int32_t result);
+    // F5 in a game: the level ends as given up and starts again at once, without the level-end screen.
+    void RestartLevel();
+    // Whether the run now being played used rewind: its record is then kept apart from clean ones.
+    bool RunRewound() const { return Rewind.RewoundThisLevel(); }
+    // "YYYY-MM-DD": the calendar's day, or in a headless run the virtual clock's (milliseconds since 1970).
+    std::string Today() const;
 
     // Returns all transient front-end state to its start values; the play state is left alone.
     void ResetFrontEnd() override;
@@ -132,7 +150,8 @@ public:
     std::string Caption() const { return display_.Caption(); }
 
     // Set before FormCreate by a replayed recording: the players and settings are read from these bytes instead
-    // of the data folder, and WriteFilesAtClose off keeps the folder's own files as they are at close.
+    // of the data folder, and WriteFilesAtClose off keeps the folder's own files as they are at close. Such a run
+    // neither reads nor writes the records, nor keeps replays.
     std::optional<StartingFiles> Starting;
     bool WriteFilesAtClose = true;
 
@@ -193,8 +212,38 @@ public:
     frontend::InfoPagesState InfoPages;
     frontend::CreditsState Credits;
     frontend::ClosingPageState ClosingPage;
+    frontend::RecordsPageState RecordsPage;
+    // The replay being played in the window, and the screen it returns to (the records page, or the end of the
+    // program for a replay from the command line).
+    std::unique_ptr<ReplayPlayer> Replay;
+    std::uint8_t ReplayReturn = scrRecords;
+    // Starts playing the replay `name` (its script in `text`) in the window; false when it cannot be played, with
+    // the reason in `error` (a replay of a changed level: changed_level).
+    bool StartReplay(const std::string& name, std::string_view text, std::string& error, bool& changed_level);
+    // The replay ends (or Escape stops it): back to ReplayReturn.
+    void StopReplay();
+    // The records page asked for the replay of level k of the selected player's records.
+    void PlayRecordReplay(std::int32_t k);
     frontend::Menus MenuView{dxdraw, Canvas, meniulist, perslist, MenuPics, DXInput, Input,
                              Settings, Roster, LevelSet, LevelName, Clicked, *this};
+
+    // The records: read at start-up beside the players file, written with it at close, with the replays of the
+    // records set meanwhile (file name and script).
+    state::Records Records;
+    std::vector<std::pair<std::string, std::string>> PendingReplays;
+    level::ParTimes ParTimes{};  // of the level set, from its par file; 0 for none
+    std::uint64_t LoadedLevelHash = 0;  // the fingerprint of the level now loaded
+    std::uint64_t LevelSeedMs = 0;      // the clock's reading the level now loaded took its seed from
+    RunRecorder LevelRun;
+    std::int32_t RunLevel = 0, RunPlayer = 0;  // the level and the player of the run, as it began
+    // The line under the level-end banner after a won level.
+    struct LevelEndLine {
+        bool shown = false;
+        std::int64_t time_ms = 0;
+        std::int64_t best_ms = 0;  // 0: no best (no player to keep one)
+        std::int64_t par_ms = 0;   // 0: the level has no par
+        bool new_record = false;
+    } EndLine;
 
     audio::SoundEffects Effects;  // the sound device and effects by name
     audio::Music MusicPlayer;     // the songs, with CurrentSong and MusicPlaying
@@ -212,6 +261,8 @@ private:
     // F12: the frame last drawn, as a PNG beside the players file, with a message.
     void TakeScreenshot();
     void DrawMessages();
+    // At close: the replays of the records set meanwhile, then the records file.
+    void WriteRecords();
     // Start-up stops: the error is shown and the program ends without writing any file.
     void FailCreate(const std::string& text);
     // A real run plays through SDL2_mixer; a headless one opens no device and keeps what would be heard.
@@ -224,6 +275,8 @@ private:
     std::string saves_dir_;
     bool headless_;
     bool closed_ = false;
+    bool records_damaged_ = false;  // shown on screen once the window is up
+    bool records_writable_ = true;  // false when a damaged records file could not be set aside
     bool create_failed_ = false;
     bool save_failed_ = false;
 };

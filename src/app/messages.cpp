@@ -36,6 +36,9 @@ void FillMessageTexts(Messages& m) {
     m.MessageText[38] = "Screenshot saved in the screenshots folder!";
     m.MessageText[39] = "Error: Cannot save the screenshot.";
     m.MessageText[40] = "Your players and settings are now kept in your own data folder.";
+    m.MessageText[kRecordsDamagedMessage] = "The records file was damaged: it is set aside, and records start afresh.";
+    m.MessageText[kReplayChangedMessage] = "This level has changed since the replay was kept: it cannot be shown.";
+    m.MessageText[kNoReplayMessage] = "There is no replay of this level.";
 }
 
 bool AddMessage(Messages& m, std::int32_t n, bool show_tips) {

@@ -12,6 +12,10 @@ constexpr int kMessageTexts = 100;
 constexpr int kMaxStanding = 10;
 constexpr std::int32_t kMessageLifeMs = 5000;
 constexpr std::int32_t kLastTip = 7;  // messages 1..7 are tips, shown only while tips are on
+// The records' own messages.
+constexpr std::int32_t kRecordsDamagedMessage = 41;
+constexpr std::int32_t kReplayChangedMessage = 42;
+constexpr std::int32_t kNoReplayMessage = 43;
 
 struct Messages {
     kit::OneBased<std::string, kMessageTexts> MessageText;

@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "level/par_times.h"
 #include "render/play_field.h"
 #include "sim/game_frame.h"
 #include "sim/tile_animation.h"
@@ -29,8 +30,27 @@ void TerminalRoutine(TMainForm& form, std::int32_t lag) {
 }
 void OptionsRoutine(TMainForm& form, std::int32_t lag) { frontend::OptionsFrame(form.MenuView, form.Options, lag); }
 void QuitRoutine(TMainForm& form, std::int32_t) { form.FormClose(); }
+void RecordsRoutine(TMainForm& form, std::int32_t) {
+    frontend::RecordsPageFrame(form.MenuView, form.RecordsPage, frontend::RecordsView{form.Records, form.ParTimes});
+    if (form.RecordsPage.ReplayRequest > 0 && form.CurrentScreen == scrRecords)
+        form.PlayRecordReplay(form.RecordsPage.ReplayRequest);
+}
+// The replay's own game runs its frames in step with this one's, and its picture is this frame's.
+void ReplayRoutine(TMainForm& form, std::int32_t lag) {
+    if (!form.Replay || form.Input.EscapePressed) {
+        form.Input.EscapePressed = false;
+        form.StopReplay();
+        return;
+    }
+    if (!form.Replay->Advance(lag)) {
+        form.StopReplay();
+        return;
+    }
+    const kit::Surface& shown = form.Replay->Screen();
+    form.dxdraw.Blit(shown, kit::Rect{0, 0, shown.Width(), shown.Height()}, 0, 0);
+}
 
-void LevelStartRoutine(TMainForm& form, std::int32_t) {
+void LevelStartRoutine(TMainForm& form, std::int32_t lag) {
     try {
         form.loadlevel(form.Roster.CurrentLevel);
     } catch (const std::exception& e) {
@@ -40,7 +60,21 @@ void LevelStartRoutine(TMainForm& form, std::int32_t) {
         form.SwitchScreen(scrPlayerSelect);
         return;
     }
+    form.BeginLevelRun(lag);
     form.SwitchScreen(scrGame);
+}
+
+// "Time 0:12.34    Best 0:11.02    Par 0:10.50    New record!" on the bar the messages stand on, in their colour.
+void DrawEndLine(TMainForm& form, int y) {
+    constexpr int kSize = 12;
+    const TMainForm::LevelEndLine& line = form.EndLine;
+    std::string text = "Time " + level::FormatPlayTime(line.time_ms);
+    if (line.best_ms > 0) text += "    Best " + level::FormatPlayTime(line.best_ms);
+    if (line.par_ms > 0) text += "    Par " + level::FormatPlayTime(line.par_ms);
+    if (line.new_record) text += "    New record!";
+    if (form.GamePictures.mesajfond >= 0) form.perslist.Items(form.GamePictures.mesajfond).Draw(form.dxdraw, 70, y, 0);
+    form.Canvas.TextOut(form.dxdraw, 320 - form.Canvas.TextWidth(text, kSize) / 2, y + 2, text, kSize,
+                        kit::Rgb{128, 0, 0});
 }
 
 render::PlayField FieldOf(TMainForm& form) {
@@ -66,6 +100,11 @@ void GameRoutine(TMainForm& form, std::int32_t lag) {
     // A paused frame still moves the tiles and the endings' clocks: the history cannot play it again.
     if (paused) form.Rewind.Disturb();
     else form.Rewind.Record(input);
+    // A quick restart overrides whatever else the frame asked for: the player wants the level again, now.
+    if (form.Input.RestartRequest) {
+        form.Input.RestartRequest = false;
+        form.RestartLevel();
+    }
 }
 
 void LevelEndRoutine(TMainForm& form, std::int32_t lag) {
@@ -78,6 +117,9 @@ void LevelEndRoutine(TMainForm& form, std::int32_t lag) {
                        : form.Play.LevelResult == sim::ResultAborted ? pics.aborted
                                                                     : -1;
     if (banner >= 0) form.perslist.Items(banner).Draw(form.dxdraw, 206, 173, 0);
+    // The run counts in the records as the screen first shows; a won one says how it stands under the banner.
+    if (form.Play.LevelEndTime == 0) form.EndLevelRun(form.Play.LevelResult);
+    if (banner >= 0 && form.EndLine.shown) DrawEndLine(form, 173 + form.perslist.Items(banner).PatternHeight() + 8);
     sim::LevelEndFrame(form.Rules, form.Roster, form.LevelSet.Count, lag);
 }
 
@@ -100,6 +142,8 @@ ScreenRoutineFn RoutineOf(std::uint8_t code) {
     case scrCharacterSelect: return CharacterSelectRoutine;
     case scrTerminal: return TerminalRoutine;
     case scrOptions: return OptionsRoutine;
+    case scrRecords: return RecordsRoutine;
+    case scrReplay: return ReplayRoutine;
     default: return nullptr;
     }
 }

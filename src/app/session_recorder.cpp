@@ -5,6 +5,7 @@
 #include <charconv>
 #include <span>
 
+#include "app/script_events.h"
 #include "kit/base64.h"
 #include "state/configuration_file.h"
 #include "state/players_file.h"
@@ -103,67 +104,25 @@ bool SessionRecorder::Event(kit::WindowEvent& e, const kit::KeyboardState& keybo
 
 bool SessionRecorder::Take(kit::WindowEvent& e, const kit::KeyboardState& keyboard_before) {
     using Type = kit::WindowEvent::Type;
-    using namespace kit::keys;
-    const std::optional<std::uint8_t> typed_by_key = typed_by_key_;
-    typed_by_key_.reset();
-    switch (e.type) {
-    case Type::kKeyDown:
-    case Type::kKeyUp: {
-        const std::string name = kit::KeyName(e.key);
-        // A name with a '#' ("#", "Keypad #") would read back as a comment.
-        if (name.empty() || name.find('#') != std::string::npos || kit::KeyFromName(name) != e.key) return false;
-        const bool down = e.type == Type::kKeyDown;
-        e.mods = kit::ModifiersAfter(keyboard_before, e.key, down);
-        FlushFrames();
-        Line(std::string(!down ? "up " : e.repeat ? "repeat " : "down ") + name);
-        if (down && !e.mods.alt && (e.key == kReturn || e.key == kKpEnter || e.key == kEscape || e.key == kBackspace))
-            typed_by_key_ = static_cast<std::uint8_t>(e.key == kKpEnter ? kReturn : e.key);
-        return true;
-    }
-    case Type::kTextChar:
-        if (typed_by_key && *typed_by_key == e.character) return true;  // the replay types it with its key
-        FlushFrames();
-        // Printable characters go as text (in UTF-8, as scripts are written); the rest by their code.
-        if (e.character >= 32 && e.character != 127 && (e.character < 128 || e.character >= 160)) {
-            std::string utf8;
-            if (e.character < 128) {
-                utf8 = static_cast<char>(e.character);
-            } else {
-                utf8 += static_cast<char>(0xC0 | (e.character >> 6));
-                utf8 += static_cast<char>(0x80 | (e.character & 0x3F));
-            }
-            Line("type " + utf8);
-        } else {
-            Line("char " + std::to_string(e.character));
-        }
-        return true;
-    case Type::kMouseMove:
-        FlushFrames();
-        Line("move " + std::to_string(e.x) + " " + std::to_string(e.y));
-        return true;
-    case Type::kMouseDown:
-    case Type::kMouseUp:
-        // The game treats every button alike; the middle one is written, and given, as the left.
-        if (e.button == kit::MouseButton::kMiddle) e.button = kit::MouseButton::kLeft;
-        FlushFrames();
-        Line(std::string(e.type == Type::kMouseDown ? "press " : "release ") +
-             (e.button == kit::MouseButton::kRight ? "right" : "left"));
-        return true;
-    case Type::kFocusGained:
-    case Type::kFocusLost:
-        FlushFrames();
-        Line(e.type == Type::kFocusGained ? "focus in" : "focus out");
-        return true;
-    case Type::kClose:
+    if (e.type == Type::kClose) {
+        typed_by_key_.reset();
         Close();
         return true;
-    case Type::kPadDown:
-    case Type::kPadUp:
-        FlushFrames();
-        Line(std::string(e.type == Type::kPadDown ? "pad down " : "pad up ") + std::string(kit::PadButtonName(e.pad)));
-        return true;
     }
-    return false;
+    if (e.type == Type::kKeyDown || e.type == Type::kKeyUp)
+        e.mods = kit::ModifiersAfter(keyboard_before, e.key, e.type == Type::kKeyDown);
+    // The game treats every button alike; the middle one is given, as it is written, as the left.
+    if ((e.type == Type::kMouseDown || e.type == Type::kMouseUp) && e.button == kit::MouseButton::kMiddle)
+        e.button = kit::MouseButton::kLeft;
+    std::string line;
+    switch (ScriptLineOf(e, typed_by_key_, line)) {
+    case EventScript::kNone: return false;
+    case EventScript::kCarried: return true;
+    case EventScript::kLine: break;
+    }
+    FlushFrames();
+    Line(line);
+    return true;
 }
 
 }  // namespace app

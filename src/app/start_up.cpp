@@ -1,5 +1,6 @@
 // Start-up and shutdown: the data-file check, the creation handler that loads everything in its fixed order,
 // and the close handler that saves the players and the settings.
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <system_error>
@@ -7,10 +8,12 @@
 #include "app/main_form.h"
 #include "app/player_pictures.h"
 #include "frontend/menu_widgets.h"
+#include "kit/atomic_file.h"
 #include "kit/data_file.h"
 #include "level/level_error.h"
 #include "state/configuration_file.h"
 #include "state/players_file.h"
+#include "state/records_file.h"
 
 namespace app {
 
@@ -81,6 +84,20 @@ void TMainForm::FormCreate() {
         return;
     }
     Roster.CurrentLevel = Roster.PlayerLevel[1];
+    // The records come last and never stop the start: a damaged file is set aside (the players file is not
+    // touched) and reported once, on standard error now and on screen when the window is up.
+    if (!Starting) {
+        state::RecordsRead read = state::ReadRecordsFile(SavesDir());
+        Records = std::move(read.records);
+        if (!read.damage.empty()) {
+            records_damaged_ = true;
+            records_writable_ = !read.set_aside_as.empty();
+            const std::string what =
+                records_writable_ ? "it is set aside as " + read.set_aside_as + " and records start afresh"
+                                  : "it could not be set aside, so it is left as it is and no records are kept";
+            std::fprintf(stderr, "brambulon: %s; %s\n", read.damage.c_str(), what.c_str());
+        }
+    }
     TileAnim.Fill(Settings.Speed);
     FillMessageTexts(Msgs);
     ClearMessages(Msgs);
@@ -138,6 +155,24 @@ void TMainForm::FormCreate() {
     SwitchScreen(scrIntro);
 }
 
+void TMainForm::WriteRecords() {
+    if (Starting || !records_writable_) return;
+    // The replays first: a records line never names a replay that is not there.
+    const std::string folder = SavesDir() + state::kReplaysFolderName + "/";
+    try {
+        if (!PendingReplays.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(folder, ec);
+            for (const auto& [name, script] : PendingReplays)
+                kit::WriteFileAtomically(folder + name, std::string_view(script));
+        }
+        state::WriteRecordsFile(SavesDir(), Records);
+    } catch (const std::exception& e) {
+        save_failed_ = true;
+        kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);
+    }
+}
+
 void TMainForm::FailCreate(const std::string& text) {
     // What was read is incomplete, so nothing may be written back over the player's files: the program just ends.
     kit::ShowErrorBox(kApplicationTitle, text, headless_);
@@ -167,6 +202,7 @@ void TMainForm::FormClose() {
         save_failed_ = true;
         kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);
     }
+    WriteRecords();
     closed_ = true;
 }
 

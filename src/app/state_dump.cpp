@@ -287,7 +287,16 @@ StateDump DumpState(const TMainForm& f) {
     d.emplace_back("ClosingY", Number(f.ClosingPage.ClosingY));
     d.emplace_back("HelpRequest", Bool(f.Input.HelpRequest));
     d.emplace_back("CharacterRequest", Bool(f.Input.CharacterRequest));
+    d.emplace_back("RestartRequest", Bool(f.Input.RestartRequest));
     d.emplace_back("Caption", String(f.Caption()));
+    // The line under the level-end banner.
+    d.emplace_back("EndLineShown", Bool(f.EndLine.shown));
+    d.emplace_back("EndLineTime", Number(static_cast<long long>(f.EndLine.time_ms)));
+    d.emplace_back("EndLineBest", Number(static_cast<long long>(f.EndLine.best_ms)));
+    d.emplace_back("EndLinePar", Number(static_cast<long long>(f.EndLine.par_ms)));
+    d.emplace_back("EndLineNewRecord", Bool(f.EndLine.new_record));
+    d.emplace_back("RecordsChosen", n(f.RecordsPage.Chosen));
+    d.emplace_back("ReplayPlaying", Bool(f.Replay != nullptr));
     return d;
 }
 

@@ -243,6 +243,14 @@ void PlayerSelectFrame(Menus& m, PlayerSelectState& s, NameEntryState& names, st
     SlideIn(s.SelectButtonsY, s.SelectButtonsArrived, -step, kButtonsRestY);
     const bool arrived = s.PlayerPanelArrived && s.LevelPanelArrived && s.SelectButtonsArrived;
     if (arrived && !s.SelectLeaving) ReadInput(m, s, names, lag_ms);
+    // V opens the selected player's records once the panels stand; a screen already leaving drops it.
+    if (m.Input.RecordsRequest && (s.SelectLeaving || (arrived && !m.Input.NameEditing))) {
+        m.Input.RecordsRequest = false;
+        if (!s.SelectLeaving) {
+            m.Services.ResetFrontEnd();
+            m.Services.SwitchScreen(state::scrRecords);
+        }
+    }
     Draw(m, s, names, lag_ms);
     if (s.SelectLeaving) Leave(m, s, lag_ms);
     DrawMouseCursor(m);

@@ -15,6 +15,8 @@ public:
     void Release(Key key);
     bool IsDown(Key key) const;
     int HeldCount() const { return count_; }
+    // The i-th key held (0 .. HeldCount() - 1), in the order they went down.
+    Key HeldKey(int i) const { return held_[static_cast<std::size_t>(i)]; }
 
 private:
     static constexpr int kMaxHeld = 64;

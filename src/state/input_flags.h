@@ -18,6 +18,8 @@ struct InputFlags {
     bool DownPressed = false;  // likewise Alt+Down
     bool HelpRequest = false;
     bool CharacterRequest = false;
+    bool RestartRequest = false;  // F5 in a game: the level starts again at once
+    bool RecordsRequest = false;  // V on the player screen: its records page
     bool AddRequest = false;
     bool NameActionRequest = false;
     std::int32_t NameAction = 0;  // 1 edit, 2 delete

@@ -20,8 +20,10 @@ enum ScreenCode : std::uint8_t {
     scrCharacterSelect = 11,
     scrTerminal = 12,
     scrOptions = 13,
+    scrRecords = 14,  // the records page, from the player screen
+    scrReplay = 15,   // a replay played in the window, from the records page or the command line
 };
 
-constexpr std::uint8_t kLastScreenCode = scrOptions;
+constexpr std::uint8_t kLastScreenCode = scrReplay;
 
 }  // namespace state

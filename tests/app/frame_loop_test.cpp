@@ -57,7 +57,7 @@ TEST_F(FrameLoop, SwitchInsideARoutineTakesEffectAtTheNextTickCountedFromTheSwit
 }
 
 TEST_F(FrameLoop, CodesWithoutARoutineRecordTheCodeAndKeepTheRunningRoutine) {
-    for (int code : {4, 14, 200}) {
+    for (int code : {4, app::kLastScreenCode + 1, 200}) {
         f.form->ScreenRoutine = RecordingRoutine;
         f.form->SwitchScreen(static_cast<std::uint8_t>(code));
         EXPECT_EQ(f.form->CurrentScreen, code);

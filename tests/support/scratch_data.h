@@ -24,7 +24,7 @@ public:
         for (const auto& entry : fs::directory_iterator(BRAMBULON_BIN_DIR)) {
             const std::string ext = entry.path().extension().string();
             if (ext == ".cfg") fs::copy_file(entry.path(), dir_ / entry.path().filename());
-            else if (ext == ".dxg" || ext == ".lev" || ext == ".wav")
+            else if (ext == ".dxg" || ext == ".lev" || ext == ".par" || ext == ".wav")
                 fs::create_symlink(entry.path(), dir_ / entry.path().filename());
         }
     }

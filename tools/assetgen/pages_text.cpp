@@ -38,7 +38,7 @@ const std::vector<HelpPage>& HelpPages() {
              {{}, -1, 0, "Space + direction\tTake the circuit, infotron or bomb next to you without moving."},
              {{}, -1, 0, "Ctrl\tLay a bomb where you stand (no direction held)."},
              {{}, -1, 0, "P\tPause the game, and go on again."},
-             {{}, -1, 0, "Escape\tGive up the level."},
+             {{}, -1, 0, "Escape,  F5\tGive up the level; F5 also starts it again at once."},
              {{}, -1, 0, "Backspace\tHold to run the level backwards; let go to play on from there."},
              {{}, -1, 0, "F1\tThese pages during a game; in the main menu, Information."},
              {{}, -1, 0, "C\tChange your character during a game."},
@@ -130,7 +130,9 @@ const std::vector<HelpPage>& HelpPages() {
              {{}, -1, 0,
               "Tips appear at the top of the screen when you are shut in, come to the exit too early or destroy "
               "an infotron; T switches them off."},
-             {{}, -1, 0, "Your players, their progress and your settings are saved when you leave the game."},
+             {{}, -1, 0,
+              "Players, progress, best times and settings are saved as you leave. The player screen "
+              "shows best times with V; Enter replays one."},
          }},
     };
     return pages;

@@ -15,6 +15,7 @@
 #include "level/level_error.h"
 #include "level/level_set_reader.h"
 #include "level/level_set_writer.h"
+#include "level/par_times.h"
 #include "level/level_source.h"
 #include "level/level_source_files.h"
 #include "level/tile_code.h"
@@ -35,7 +36,9 @@ constexpr const char* kUsage =
     "       brambulon-levels route [--speed S] [--lag MS] [--level FILE.level | --from ROW COL] [--out FILE]\n"
     "                              ROUTE...\n"
     "                                                       a route (\"R5 D2 take-left wait 400\", or @FILE) as\n"
-    "                                                       input-script lines, from the level's start\n";
+    "                                                       input-script lines, from the level's start\n"
+    "       brambulon-levels par TABLE.md OUT.par           the par column of a level table (as in\n"
+    "                                                       data/levels/README.md) as a par file\n";
 
 struct CodeGroup {
     const char* label;
@@ -213,6 +216,15 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
                 err << "note: " << name
                     << " is not in the standard layout (records shared, out of order or with bytes no level uses);"
                        " compiling the sources gives the same levels, not the same bytes\n";
+            return 0;
+        }
+        if (command == "par" && args.size() == 3) {
+            const level::ParTimes par = level::ParTimesFromTable(ReadText(args[1]));
+            const std::string text =
+                level::FormatParTimes(par, "Par times, made by brambulon-levels par from " +
+                                               fs::path(args[1]).filename().string());
+            kit::WriteFileAtomically(args[2], std::string_view(text));
+            out << "wrote " << args[2] << "\n";
             return 0;
         }
         if (command == "check" && args.size() == 2) return CheckLevels(args[1], out);
