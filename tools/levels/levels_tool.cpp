@@ -219,7 +219,7 @@ int RunLevelsTool(const std::vector<std::string>& args, std::ostream& out, std::
             return 0;
         }
         if (command == "par" && args.size() == 3) {
-            const level::ParTimes par = level::ParTimesFromTable(ReadText(args[1]));
+            const level::ParTimes par = level::ParTimesFromTable(level::ReadSourceText(args[1]));
             const std::string text =
                 level::FormatParTimes(par, "Par times, made by brambulon-levels par from " +
                                                fs::path(args[1]).filename().string());
