@@ -34,21 +34,25 @@ TEST(ParTimes, PlayTimesReadAndWriteAsTheTableWritesThem) {
 }
 
 TEST(ParTimes, TheStandardSetHasAParForEveryLevelButTheLast) {
-    std::ifstream in(std::string(BRAMBULON_SOURCE_DIR) + "/data/levels/README.md");
+    const std::string dir = std::string(BRAMBULON_SOURCE_DIR) + "/data/levels/";
+    std::ifstream in(dir + "README.md");
     std::ostringstream text;
     text << in.rdbuf();
     const level::ParTimes par = level::ParTimesFromTable(text.str());
-    int with_par = 0;
-    for (int k = 1; k <= level::kMaxLevels; ++k) with_par += par[k] > 0;
+    std::ifstream set(dir + "levelset.txt");
+    int levels = 0;
+    for (std::string line; std::getline(set, line);) levels += line.starts_with("level:");
+    ASSERT_GT(levels, 1);
+    for (int k = 1; k < levels; ++k) EXPECT_GT(par[k], 0) << "level " << k << " has no par in the table";
+    EXPECT_EQ(par[levels], 0) << "the last level is never played";
+    for (int k = levels + 1; k <= level::kMaxLevels; ++k) EXPECT_EQ(par[k], 0) << k;
     EXPECT_EQ(par[1], 9900);
     EXPECT_EQ(par[36], 99400);
-    EXPECT_EQ(par[48], 0);  // "The End" is never played
     // What the build writes reads back the same.
     const std::string file = level::FormatParTimes(par, "from the table");
     EXPECT_NE(file.find("\n1 0:09.9\n"), std::string::npos);
     const level::ParTimes back = level::ParseParTimes(file, "Brambulon.par");
     for (int k = 1; k <= level::kMaxLevels; ++k) EXPECT_EQ(back[k], par[k]) << k;
-    EXPECT_EQ(with_par, 47);
 }
 
 TEST(ParTimes, ABadLineIsRefusedByItsNumber) {
