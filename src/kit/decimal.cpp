@@ -27,7 +27,7 @@ std::string FormatShortest(double v) {
     if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
     if (v == 0) return std::signbit(v) ? "-0" : "0";
     // The fewest significant digits that read back as v, correctly rounded.
-    char buf[40];
+    char buf[512];  // room for every digit of the largest double written plainly
     int precision = 1;
     for (; precision < 17; ++precision) {
         std::snprintf(buf, sizeof buf, "%.*e", precision - 1, v);
@@ -46,7 +46,7 @@ std::string FormatShortest(double v) {
 
     std::string scientific = digits.substr(0, 1);
     if (n > 1) scientific += "." + digits.substr(1);
-    char exp_text[8];
+    char exp_text[16];
     std::snprintf(exp_text, sizeof exp_text, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     scientific += exp_text;
 
@@ -56,7 +56,13 @@ std::string FormatShortest(double v) {
                                     digits.substr(static_cast<std::size_t>(exponent + 1));
     else plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
 
-    return (negative ? "-" : "") + (scientific.size() < plain.size() ? scientific : plain);
+    if (scientific.size() < plain.size()) return (negative ? "-" : "") + scientific;
+    // A whole number written plainly is written exactly, every digit of it, as %.0f does.
+    if (exponent >= n - 1) {
+        std::snprintf(buf, sizeof buf, "%.0f", std::fabs(v));
+        plain = buf;
+    }
+    return (negative ? "-" : "") + plain;
 }
 
 }  // namespace kit

@@ -21,7 +21,9 @@ TEST(Decimal, ReadsWhatFromCharsReads) {
         const bool ok = !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
         const auto got = kit::ParseDecimal(s);
         ASSERT_EQ(got.has_value(), ok) << '"' << text << '"';
-        if (ok) EXPECT_EQ(*got, want) << text;
+        if (ok) {
+            EXPECT_EQ(*got, want) << text;
+        }
     }
 }
 
