@@ -142,6 +142,10 @@ async function main() {
       }
     }
     console.log(`played ${frames} frames in ${((Date.now() - started) / 1000).toFixed(1)} s`);
+    // The sound went to Web Audio: the effects were decoded there, and a song plays.
+    const sound = await browser.eval(`(() => { const s = Module.brambulonSound; return s ? [s.waves.filter((w) => w && w.buffer).length, !!(s.song && s.song.source)] : [0, false]; })()`);
+    console.log(`sound: ${sound[0]} effects decoded, a song ${sound[1] ? "playing" : "silent"}`);
+    if (sound[0] === 0 || !sound[1]) errors.push("no sound reached Web Audio");
 
     // Leaving the page keeps the players; a new visit finds them.
     await browser.send("Page.navigate", { url: "about:blank" });
