@@ -22,6 +22,7 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,22 +30,24 @@ int main(int argc, char** argv) {
         std::string dir = argc > 1 ? argv[1] : kit::ProgramFolder();
         if (!dir.empty() && dir.back() != '/') dir += '/';
         stress::DrawnStressGame d(dir);
-        constexpr int kFrames = 1200;
-        std::vector<double> rules, drawing;
-        for (int i = 0; i < kFrames; ++i) {
-            if (i % stress::kRestoreFrames == 0) d.game.Restore();
+        // Timed in blocks of ten: browsers round their clock to 0.1 ms or so, and a block's median is not
+        // thrown by the moments another process has the core.
+        constexpr int kBlock = 10, kBlocks = 120;
+        std::vector<double> rules, drawing, frames;
+        for (int b = 0; b < kBlocks; ++b) {
+            if (b * kBlock % stress::kRestoreFrames == 0) d.game.Restore();
             const auto t0 = std::chrono::steady_clock::now();
-            d.game.Frame();
+            for (int i = 0; i < kBlock; ++i) d.game.Frame();
             const auto t1 = std::chrono::steady_clock::now();
-            d.Draw();
+            for (int i = 0; i < kBlock; ++i) d.Draw();
             const auto t2 = std::chrono::steady_clock::now();
-            rules.push_back(Microseconds(t1 - t0));
-            drawing.push_back(Microseconds(t2 - t1));
+            rules.push_back(Microseconds(t1 - t0) / kBlock);
+            drawing.push_back(Microseconds(t2 - t1) / kBlock);
+            frames.push_back(Microseconds(t2 - t0) / kBlock);
         }
-        std::vector<double> frames(rules.size());
-        for (std::size_t i = 0; i < rules.size(); ++i) frames[i] = rules[i] + drawing[i];
-        std::printf("stress level 99 x 99, %d frames: rules %.0f us, drawing %.0f us, frame %.0f us (medians)\n",
-                    kFrames, Median(rules), Median(drawing), Median(frames));
+        std::printf("stress level 99 x 99, %d frames: rules %.0f us, drawing %.0f us, frame %.0f us "
+                    "(medians of blocks of %d)\n",
+                    kBlock * kBlocks, Median(rules), Median(drawing), Median(frames), kBlock);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brambulon-stress-timing: %s\n", e.what());
         return 1;
