@@ -23,6 +23,8 @@ void OneFrame(void*) {
     running = nullptr;
     loop->done();
     delete loop;
+    // The page says the game has ended, instead of leaving its last picture standing as if it went on.
+    EM_ASM({ if (typeof Module.brambulonEnded === 'function') Module.brambulonEnded(); });
 }
 
 EM_JS(void, WatchLeaving, (), {
