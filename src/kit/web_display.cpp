@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -33,6 +34,14 @@ EM_JS(void, SetCanvasCursor, (int visible), {
     document.getElementById('canvas').style.cursor = visible ? 'default' : 'none';
 });
 EM_JS(int, PageHidden, (), { return document.hidden ? 1 : 0; });
+// Where the page shows the canvas, in the browser's (fractional) pixels: left, top, width, height.
+EM_JS(void, CanvasPlace, (double* out), {
+    var r = document.getElementById('canvas').getBoundingClientRect();
+    HEAPF64[(out >> 3) + 0] = r.left;
+    HEAPF64[(out >> 3) + 1] = r.top;
+    HEAPF64[(out >> 3) + 2] = r.width;
+    HEAPF64[(out >> 3) + 3] = r.height;
+});
 
 // The key of a browser key event as the game knows keys: by its place on the keyboard for the named keys,
 // letters, digits and punctuation (as SDL's keys on an English layout), by what it types otherwise.
@@ -189,16 +198,19 @@ private:
 
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
         auto* d = static_cast<WebDisplay*>(self);
-        double css_w = 0, css_h = 0;
-        emscripten_get_element_css_size(kCanvas, &css_w, &css_h);
-        if (css_w <= 0 || css_h <= 0) return EM_FALSE;
+        double place[4] = {};
+        CanvasPlace(place);
+        if (place[2] <= 0 || place[3] <= 0) return EM_FALSE;
         WindowEvent w;
         w.type = type == EMSCRIPTEN_EVENT_MOUSEMOVE   ? WindowEvent::Type::kMouseMove
                  : type == EMSCRIPTEN_EVENT_MOUSEDOWN ? WindowEvent::Type::kMouseDown
                                                       : WindowEvent::Type::kMouseUp;
-        // The canvas shows the picture scaled to its size: back to picture pixels.
-        w.x = Clamp(static_cast<int>(static_cast<double>(e->targetX) * kScreenWidth / css_w), kScreenWidth);
-        w.y = Clamp(static_cast<int>(static_cast<double>(e->targetY) * kScreenHeight / css_h), kScreenHeight);
+        // The canvas shows the picture scaled to its size, placed at fractional pixels: back to picture pixels
+        // from the page's own coordinates (the event's canvas-relative ones are cut to whole pixels).
+        w.x = Clamp(static_cast<int>(std::floor((static_cast<double>(e->clientX) - place[0]) * kScreenWidth / place[2])),
+                    kScreenWidth);
+        w.y = Clamp(static_cast<int>(std::floor((static_cast<double>(e->clientY) - place[1]) * kScreenHeight / place[3])),
+                    kScreenHeight);
         w.button = e->button == 2 ? MouseButton::kRight : e->button == 1 ? MouseButton::kMiddle : MouseButton::kLeft;
         d->Queue(w);
         return type == EMSCRIPTEN_EVENT_MOUSEMOVE ? EM_FALSE : EM_TRUE;

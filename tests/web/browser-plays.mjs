@@ -74,6 +74,8 @@ async function main() {
     await browser.send("Log.enable");
     await browser.send("Page.enable");
     await browser.send("Page.addScriptToEvaluateOnNewDocument", { source: pageHooks });
+    // A window where the picture shows twice its size, so that every picture pixel has whole browser pixels.
+    await browser.send("Emulation.setDeviceMetricsOverride", { width: 1280, height: 960, deviceScaleFactor: 1, mobile: false });
     const url = `http://127.0.0.1:${httpPort}/index.html`;
 
     // Loads the page and starts the game with a click on it, as a player does.
@@ -89,6 +91,7 @@ async function main() {
     await open();
     const started = Date.now();
     let frames = 0;
+    let pointer = [0, 0];
     const lines = readFileSync(scriptPath, "utf8").split("\n");
     for (let n = 0; n < lines.length; ++n) {
       const text = lines[n].replace(/#.*/, "").trim();
@@ -128,6 +131,20 @@ async function main() {
             await browser.send("Input.dispatchKeyEvent", { type: "keyDown", ...k, key: ch, text: ch });
             await browser.send("Input.dispatchKeyEvent", { type: "keyUp", ...k, key: ch });
           }
+          break;
+        case "move": {
+          // A whole browser pixel (the browser reports no other) inside that picture pixel, wherever the page has
+          // put and scaled the canvas.
+          pointer = await browser.eval(`(() => { const r = document.getElementById("canvas").getBoundingClientRect();
+            return [Math.ceil(r.left + ${Number(args[0])} * r.width / 640 + 1e-6),
+                    Math.ceil(r.top + ${Number(args[1])} * r.height / 480 + 1e-6)]; })()`);
+          await browser.send("Input.dispatchMouseEvent", { type: "mouseMoved", x: pointer[0], y: pointer[1] });
+          break;
+        }
+        case "press": case "release":
+          await browser.send("Input.dispatchMouseEvent", { type: command === "press" ? "mousePressed" : "mouseReleased",
+                                                           x: pointer[0], y: pointer[1], button: args[0] || "left",
+                                                           clickCount: 1 });
           break;
         case "shot": {
           const png = await browser.eval("brambulonTest.canvas()");
