@@ -6,7 +6,7 @@ FUZZ_TARGETS ?=
 SOAK_FRAMES ?= 1000000
 SOAK_SEED ?= 1
 
-.PHONY: run test bench fuzz soak contact-sheet level-sheet screenshots deps build build-test deb clean
+.PHONY: run test bench fuzz soak contact-sheet level-sheet screenshots deps build build-test deb web serve-web clean
 
 deps:
 	@scripts/setup-deps
@@ -21,6 +21,19 @@ run: build
 # A Debian package of what `cmake --install` installs, under /usr: build/brambulon_VERSION_ARCH.deb.
 deb: build
 	cd build && cpack -G DEB
+
+# The game for the web browser: build-web/bin holds the page, the program's .js and .wasm and the data files,
+# which the desktop build (build/) makes. emscripten and Chromium are installed only for this.
+WEB_PORT ?= 8000
+web: build
+	@scripts/setup-deps web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DBRAMBULON_NATIVE_BIN=$(CURDIR)/build/bin
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j$(JOBS)
+
+# Serves the page on http://127.0.0.1:$(WEB_PORT)/ for a look in a browser.
+serve-web: web
+	cd build-web/bin && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
 
 # Everything builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs under them.
 build-test: deps
@@ -68,4 +81,4 @@ level-sheet: build
 	./build/bin/brambulon-level-sheet build/bin/Brambulon.lev build/bin build/levels.png
 
 clean:
-	rm -rf build build-test build-bench build-fuzz
+	rm -rf build build-test build-bench build-fuzz build-web

@@ -4,43 +4,10 @@
 // pictures and tile set beside the benchmark.
 #include <benchmark/benchmark.h>
 
-#include "app/player_pictures.h"
-#include "assets/picture_list.h"
+#include "drawn_stress_game.h"
 #include "kit/program_folder.h"
-#include "kit/surface.h"
-#include "render/game_pictures.h"
-#include "render/play_field.h"
-#include "sim_stress_level.h"
 
 namespace {
-
-struct Pictures {
-    assets::PictureList perslist, patratele;
-    render::GamePictures game;
-
-    Pictures() {
-        const std::string dir = kit::ProgramFolder();
-        perslist.LoadFromFile(dir + "brambulon.dxg");
-        patratele.LoadFromFile(dir + "computer.dxg");
-        perslist.Prepare();
-        patratele.Prepare();
-        game = render::ResolveGamePictures(perslist);
-    }
-};
-
-// The stress level with the game's pictures, drawn as the game screen draws it.
-class DrawnStressGame {
-public:
-    DrawnStressGame() { game.Sprite.Pictures = app::ResolvePlayerPictures(pictures.perslist); }
-    void Draw() {
-        render::DrawPlayField(screen, render::PlayField{game.Level(), game.Play(), pictures.patratele,
-                                                        pictures.perslist, pictures.game, game.Engine});
-    }
-
-    Pictures pictures;
-    stress::StressGame game;
-    kit::Surface screen{kit::kScreenWidth, kit::kScreenHeight};
-};
 
 // What the frames had to do, on average: shows that the level stayed busy.
 class Load {
@@ -89,7 +56,7 @@ BENCHMARK(BM_SimulationFrame99x99)->Unit(benchmark::kMicrosecond)->Repetitions(5
 // The drawing of one frame of the level as it stands 60 frames in, with falls, chains and enemies under way;
 // nothing changes between the drawings.
 void BM_DrawingFrame99x99(benchmark::State& state) {
-    DrawnStressGame d;
+    stress::DrawnStressGame d(kit::ProgramFolder());
     for (int i = 0; i < 60; ++i) d.game.Frame();
     Load load;
     for (auto _ : state) {
@@ -102,7 +69,7 @@ void BM_DrawingFrame99x99(benchmark::State& state) {
 BENCHMARK(BM_DrawingFrame99x99)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_GameFrame99x99(benchmark::State& state) {
-    DrawnStressGame d;
+    stress::DrawnStressGame d(kit::ProgramFolder());
     Frames(state, d.game, [&] {
         d.game.Frame();
         d.Draw();

@@ -1,4 +1,7 @@
 // Brambulon: the program body.
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,9 +15,11 @@
 #include "app/saves_folder.h"
 #include "app/session_recorder.h"
 #include "app/starting_files.h"
+#include "app/state_dump.h"
 #include "kit/clock.h"
 #include "kit/display.h"
 #include "kit/file_error.h"
+#include "kit/frame_loop.h"
 #include "kit/program_folder.h"
 #include "kit/whole_file.h"
 
@@ -101,6 +106,137 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     return !o.headless || !o.script.empty() || !o.replay.empty();
 }
 
+// A game in a window: everything one frame of the window's loop needs, kept across frames.
+class WindowedRun {
+public:
+    WindowedRun(const Options& o, std::unique_ptr<kit::Display> display, const std::string& program_dir,
+                const app::SavesFolder& saves)
+        : o_(o), display_(std::move(display)), stepped_clock_(real_clock_.NowMs()) {
+        // A recorded session runs on a clock that moves only between frames, by the real time that passed, so
+        // that every reading the game takes is one the replay's virtual clock gives back.
+        const kit::Clock& clock = Recording() ? static_cast<const kit::Clock&>(stepped_clock_) : real_clock_;
+        form_ = std::make_unique<app::TMainForm>(*display_, clock, program_dir, false);
+        form_->SetSavesDir(saves.path);
+        first_use_ = saves.first_use;
+        saves_path_ = saves.path;
+    }
+
+    // False when the program cannot go on (the reason has been shown).
+    bool Start() {
+        if (Recording()) {
+            form_->Starting = app::ReadStartingFiles(saves_path_);
+            try {
+                if (form_->Starting)
+                    recorder_ = std::make_unique<app::SessionRecorder>(o_.record, stepped_clock_.NowMs(), 0,
+                                                                       o_.windowed, *form_->Starting);
+            } catch (const kit::FileError& e) {
+                std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
+                return false;
+            }
+        }
+        form_->FormCreate();
+        if (form_->CreateFailed()) return false;
+        form_->ShowWindow();
+        // After the window's first reset, which clears the messages.
+        if (first_use_) form_->ShowMessage(app::kSavesMovedMessage);
+        return o_.replay.empty() || StartReplay();
+    }
+
+    // One pass of the window's loop: the events that arrived, then the frame if one is due. False once the
+    // window has closed.
+    bool Step() {
+        if (form_->Closed()) return false;
+        // An error that leaves a handler or a frame is shown in an error box, and the program goes on.
+        try {
+            kit::WindowEvent event;
+            while (!form_->Closed() && display_->PollEvent(event)) {
+                if (recorder_ && !recorder_->Event(event, form_->Keyboard)) continue;
+                form_->HandleEvent(event);
+            }
+            if (form_->Closed()) return false;
+            // A tick within the millisecond of the last would count a millisecond that has not passed.
+            if (!form_->DXTimer.DueAt(real_clock_.NowMs())) {
+                display_->WaitEvent(1);
+                return true;
+            }
+            bool drawn = false;
+            if (recorder_) {
+                const std::uint64_t now = real_clock_.NowMs();
+                const std::uint64_t advanced = now > stepped_clock_.NowMs() ? now - stepped_clock_.NowMs() : 0;
+                stepped_clock_.Advance(advanced);
+                recorder_->Frame(advanced, display_->CanDraw());
+                drawn = form_->Idle();
+            } else {
+                drawn = form_->Idle();
+            }
+            // With the timer off, or a frame that could not be drawn, wait instead of spinning.
+            if (!drawn) display_->WaitEvent(10);
+        } catch (const std::exception& e) {
+            kit::ShowErrorBox(app::kApplicationTitle, e.what(), false);
+        }
+        return !form_->Closed();
+    }
+
+    // The player may be leaving without a close (a browser page hidden or closed): keep what closing keeps.
+    void Keep() {
+        if (!form_->Closed()) form_->WriteFiles();
+    }
+
+    // The game's state as the headless driver dumps it.
+    std::string StateJson() const { return app::DumpToJson(app::DumpState(*form_)); }
+
+    // The exit status once the window has closed.
+    int Finish() {
+        if (recorder_) {
+            try {
+                recorder_->Finish();
+            } catch (const kit::FileError& e) {
+                std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
+                return 1;
+            }
+        }
+        return form_->SaveFailed() ? 1 : 0;
+    }
+
+private:
+    bool Recording() const { return !o_.record.empty(); }
+
+    // The replay plays, then the program ends; the player's own files are left as they are.
+    bool StartReplay() {
+        form_->WriteFilesAtClose = false;
+        form_->ReplayReturn = app::scrQuit;
+        std::string text;
+        try {
+            const std::vector<std::uint8_t> bytes = kit::ReadWholeFile(o_.replay, std::size_t{64} << 20);
+            text.assign(bytes.begin(), bytes.end());
+        } catch (const kit::FileError& e) {
+            std::fprintf(stderr, "brambulon: %s\n", e.what());
+            return false;
+        }
+        std::string error;
+        bool changed = false;
+        if (!form_->StartReplay(o_.replay, text, error, changed)) {
+            std::fprintf(stderr, "brambulon: %s\n", error.c_str());
+            return false;
+        }
+        return true;
+    }
+
+    Options o_;
+    std::unique_ptr<kit::Display> display_;
+    kit::RealClock real_clock_;
+    kit::VirtualClock stepped_clock_;
+    std::unique_ptr<app::TMainForm> form_;
+    std::unique_ptr<app::SessionRecorder> recorder_;
+    bool first_use_ = false;
+    std::string saves_path_;
+};
+
+#ifdef __EMSCRIPTEN__
+// The running game, for the page's view of its state.
+WindowedRun* page_run = nullptr;
+#endif
+
 int RunWindowed(const Options& o, const std::string& program_dir, const app::SavesFolder& saves) {
     std::string error;
     std::unique_ptr<kit::Display> display = kit::OpenWindowDisplay(app::kApplicationTitle, !o.windowed, o.scale, &error);
@@ -108,91 +244,39 @@ int RunWindowed(const Options& o, const std::string& program_dir, const app::Sav
         std::fprintf(stderr, "brambulon: %s\n", error.c_str());
         return 1;
     }
-    kit::RealClock real_clock;
-    // A recorded session runs on a clock that moves only between frames, by the real time that passed, so that
-    // every reading the game takes is one the replay's virtual clock gives back.
-    kit::VirtualClock stepped_clock(real_clock.NowMs());
-    const bool recording = !o.record.empty();
-    const kit::Clock& clock = recording ? static_cast<const kit::Clock&>(stepped_clock) : real_clock;
-    auto form = std::make_unique<app::TMainForm>(*display, clock, program_dir, false);
-    form->SetSavesDir(saves.path);
-    std::unique_ptr<app::SessionRecorder> recorder;
-    if (recording) {
-        form->Starting = app::ReadStartingFiles(saves.path);
-        try {
-            if (form->Starting)
-                recorder = std::make_unique<app::SessionRecorder>(o.record, stepped_clock.NowMs(), 0, o.windowed,
-                                                                  *form->Starting);
-        } catch (const kit::FileError& e) {
-            std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
-            return 1;
-        }
+    // The run outlives this function where the platform calls the frames (the browser).
+    auto* run = new WindowedRun(o, std::move(display), program_dir, saves);
+    if (!run->Start()) {
+        delete run;
+        return 1;
     }
-    form->FormCreate();
-    if (form->CreateFailed()) return 1;
-    form->ShowWindow();
-    // After the window's first reset, which clears the messages.
-    if (saves.first_use) form->ShowMessage(app::kSavesMovedMessage);
-    if (!o.replay.empty()) {
-        // The replay plays, then the program ends; the player's own files are left as they are.
-        form->WriteFilesAtClose = false;
-        form->ReplayReturn = app::scrQuit;
-        std::string text;
-        bool changed = false;
-        try {
-            const std::vector<std::uint8_t> bytes = kit::ReadWholeFile(o.replay, std::size_t{64} << 20);
-            text.assign(bytes.begin(), bytes.end());
-        } catch (const kit::FileError& e) {
-            std::fprintf(stderr, "brambulon: %s\n", e.what());
-            return 1;
-        }
-        if (!form->StartReplay(o.replay, text, error, changed)) {
-            std::fprintf(stderr, "brambulon: %s\n", error.c_str());
-            return 1;
-        }
-    }
-    while (!form->Closed()) {
-        // An error that leaves a handler or a frame is shown in an error box, and the program goes on.
-        try {
-            kit::WindowEvent event;
-            while (!form->Closed() && display->PollEvent(event)) {
-                if (recorder && !recorder->Event(event, form->Keyboard)) continue;
-                form->HandleEvent(event);
-            }
-            if (form->Closed()) break;
-            // A tick within the millisecond of the last would count a millisecond that has not passed.
-            if (!form->DXTimer.DueAt(real_clock.NowMs())) {
-                display->WaitEvent(1);
-                continue;
-            }
-            bool drawn = false;
-            if (recorder) {
-                const std::uint64_t now = real_clock.NowMs();
-                const std::uint64_t advanced = now > stepped_clock.NowMs() ? now - stepped_clock.NowMs() : 0;
-                stepped_clock.Advance(advanced);
-                recorder->Frame(advanced, display->CanDraw());
-                drawn = form->Idle();
-            } else {
-                drawn = form->Idle();
-            }
-            // With the timer off, or a frame that could not be drawn, wait instead of spinning.
-            if (!drawn) display->WaitEvent(10);
-        } catch (const std::exception& e) {
-            kit::ShowErrorBox(app::kApplicationTitle, e.what(), false);
-        }
-    }
-    if (recorder) {
-        try {
-            recorder->Finish();
-        } catch (const kit::FileError& e) {
-            std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
-            return 1;
-        }
-    }
-    return form->SaveFailed() ? 1 : 0;
+    auto status = std::make_shared<int>(0);
+#ifdef __EMSCRIPTEN__
+    page_run = run;
+#endif
+    kit::RunFrames([run] { return run->Step(); },
+                   [run, status] {
+                       *status = run->Finish();
+#ifdef __EMSCRIPTEN__
+                       page_run = nullptr;
+#endif
+                       delete run;
+                   },
+                   [run] { run->Keep(); });
+    return *status;
 }
 
 }  // namespace
+
+#ifdef __EMSCRIPTEN__
+// The page's view of the game: the state as the headless driver dumps it (JSON), for the browser tests and
+// for a look from the browser's console. Empty before the game starts and after it ends.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* brambulon_state() {
+    static std::string json;
+    json = page_run ? page_run->StateJson() : std::string();
+    return json.c_str();
+}
+#endif
 
 int main(int argc, char** argv) {
     Options options;

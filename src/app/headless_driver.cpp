@@ -19,6 +19,7 @@
 #include "app/state_dump.h"
 #include "kit/clock.h"
 #include "kit/base64.h"
+#include "kit/decimal.h"
 #include "kit/display.h"
 #include "kit/file_error.h"
 #include "kit/keys.h"
@@ -261,12 +262,7 @@ private:
         return Trim(object.substr(b, e - b));
     }
 
-    static std::optional<double> ParseNumber(const std::string& s) {
-        double v = 0;
-        const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-        if (s.empty() || r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;
-        return v;
-    }
+    static std::optional<double> ParseNumber(const std::string& s) { return kit::ParseDecimal(s); }
 
     bool Lag(const Line& line, std::size_t index, std::int32_t* lag) {
         *lag = kDefaultLagMs;

@@ -88,6 +88,9 @@ public:
     // (its old version stays whole) and the window closes all the same.
     void FormClose();
     bool Closed() const { return closed_; }
+    // Writes the players file and the configuration as closing does, the game going on: for a browser page
+    // that is hidden or closed, which may end without a close.
+    void WriteFiles();
     // A file could not be written at close.
     bool SaveFailed() const { return save_failed_; }
     // Start-up stopped on an error (already shown); the program ends without writing any file.

@@ -1,14 +1,13 @@
 // The main window's sound effects and music: the S and M keys, and the calls the screens and rules make.
 #include "app/main_form.h"
 #include "audio/recording_output.h"
-#include "audio/sdl_mixer_output.h"
 
 namespace app {
 
 std::unique_ptr<audio::AudioOutput> TMainForm::MakeAudioOutput(bool headless, std::vector<std::string>& sounds,
                                                                std::vector<std::int32_t>& songs) {
     if (headless) return std::make_unique<audio::RecordingOutput>(sounds, songs);
-    return std::make_unique<audio::SdlMixerOutput>();
+    return audio::OpenSpeakerOutput();
 }
 
 void TMainForm::PlaySound(std::string_view name) { Effects.PlaySound(name); }

@@ -185,10 +185,11 @@ void TMainForm::FormClose() {
     if (closed_) return;
     DXTimer.SetEnabled(false);
     if (Settings.MusicEnabled && MusicPlayer.MusicPlaying) StopMusic();
-    if (!WriteFilesAtClose) {
-        closed_ = true;
-        return;
-    }
+    if (WriteFilesAtClose) WriteFiles();
+    closed_ = true;
+}
+
+void TMainForm::WriteFiles() {
     // Each file is written on its own: one that fails keeps its old version and does not cost the other.
     try {
         state::WritePlayersFile(SavesDir(), Roster, Settings.Speed);
@@ -203,7 +204,6 @@ void TMainForm::FormClose() {
         kit::ShowErrorBox(kApplicationTitle, e.what(), headless_);
     }
     WriteRecords();
-    closed_ = true;
 }
 
 }  // namespace app

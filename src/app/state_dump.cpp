@@ -5,17 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "kit/decimal.h"
 #include "sim/play_hash.h"
 
 namespace app {
 
 namespace {
 
-std::string Number(double v) {
-    char buf[32];
-    const auto result = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, result.ptr);
-}
+std::string Number(double v) { return kit::FormatShortest(v); }
 
 std::string Number(long long v) { return std::to_string(v); }
 std::string Bool(bool v) { return v ? "true" : "false"; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "assets/wave_list.h"
@@ -29,5 +30,8 @@ public:
     // Stops and closes the open song, if any.
     virtual void CloseSong() = 0;
 };
+
+// The output to the speakers of this build: SDL2_mixer on the desktop, Web Audio in the browser.
+std::unique_ptr<AudioOutput> OpenSpeakerOutput();
 
 }  // namespace audio

@@ -180,4 +180,6 @@ int SdlMixerOutput::PlayingCopies(int index) const {
 
 bool SdlMixerOutput::SongPlaying() const { return mixer_->song != nullptr && Mix_PlayingMusic() != 0; }
 
+std::unique_ptr<AudioOutput> OpenSpeakerOutput() { return std::make_unique<SdlMixerOutput>(); }
+
 }  // namespace audio

@@ -9,6 +9,10 @@
 
 #include "kit/file_error.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace kit {
 
 namespace {
@@ -75,6 +79,11 @@ void WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
         ::fsync(folder);
         ::close(folder);
     }
+#ifdef __EMSCRIPTEN__
+    // In a browser page the files live in memory: the page copies those it keeps to the browser's storage.
+    EM_ASM({ if (typeof Module.brambulonFileWritten === 'function') Module.brambulonFileWritten(UTF8ToString($0)); },
+           path.c_str());
+#endif
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view text) {

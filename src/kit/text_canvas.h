@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "kit/color.h"
+#include "kit/glyph_source.h"
 #include "kit/surface.h"
 
 namespace kit {
 
 class TextCanvas {
 public:
-    // Opens the font lazily; an empty path means the usual places of Liberation Sans.
+    // Opens the font lazily; an empty path means where this build usually finds it (kit/glyph_source.h).
     explicit TextCanvas(std::string font_path = {});
     ~TextCanvas();
     TextCanvas(const TextCanvas&) = delete;
@@ -34,17 +35,14 @@ public:
 
     // Where the font file was found; empty if none.
     const std::string& FontPath() const { return font_path_; }
+    // Character c as drawn at a size (empty where there is no font), for writing the browser's glyph file.
+    const Glyph& GlyphAt(int point_size, std::uint8_t c);
 
 private:
-    struct Glyph {
-        bool rendered = false;
-        int advance = 0;
-        int width = 0, height = 0;
-        std::vector<std::uint8_t> coverage;  // width x height, 0..255
-    };
     struct SizedFont {
         int point_size = 0;
-        void* font = nullptr;  // TTF_Font
+        std::unique_ptr<GlyphSource> source;
+        std::array<bool, 256> rendered{};
         std::array<Glyph, 256> glyphs;
     };
 
@@ -53,7 +51,6 @@ private:
 
     std::string font_path_;
     std::string error_;
-    bool initialised_ = false;
     std::vector<std::unique_ptr<SizedFont>> fonts_;
 };
 

@@ -1,9 +1,9 @@
 #include "sim/moving_objects.h"
 
-#include <cmath>
 #include <numbers>
 
 #include "level/tile_code.h"
+#include "sim/exact_trig.h"
 #include "sim/enemy_walk.h"
 #include "sim/explosions.h"
 
@@ -179,12 +179,12 @@ void Advance(Game& g, MovingObject& m, std::int32_t dt) {
     switch (m.Motion) {
         case Drop: ny = m.Y + step; break;
         case ArcRight:
-            nx = m.ArcX + kArcRadius * std::cos(m.Angle);
-            ny = m.TargetY - kArcRadius * std::sin(m.Angle);
+            nx = m.ArcX + kArcRadius * ExactCos(m.Angle);
+            ny = m.TargetY - kArcRadius * ExactSin(m.Angle);
             break;
         case ArcLeft:
-            nx = m.ArcX - kArcRadius * std::cos(m.Angle);
-            ny = m.TargetY - kArcRadius * std::sin(m.Angle);
+            nx = m.ArcX - kArcRadius * ExactCos(m.Angle);
+            ny = m.TargetY - kArcRadius * ExactSin(m.Angle);
             break;
         case SlideRight: nx = m.X + step; break;
         case SlideLeft: nx = m.X - step; break;
