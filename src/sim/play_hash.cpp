@@ -1,6 +1,6 @@
 #include "sim/play_hash.h"
 
-#include <bit>
+#include <cstring>
 
 namespace sim {
 
@@ -17,7 +17,12 @@ public:
     }
     void Add(std::int32_t v) { Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))); }
     void Add(std::int64_t v) { Add(static_cast<std::uint64_t>(v)); }
-    void Add(double v) { Add(std::bit_cast<std::uint64_t>(v)); }
+    void Add(double v) {
+        // The bits of the double (std::bit_cast is missing from the browser build's C++ library).
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        Add(bits);
+    }
     void Add(bool v) { Add(std::uint64_t{v}); }
     // Two 32-bit fields in one word.
     void Pair(std::int32_t a, std::int32_t b) {
