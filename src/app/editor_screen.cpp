@@ -151,9 +151,11 @@ void DrawStatus(TMainForm& form, EditorScreen& e) {
         cell = std::to_string(e.CursorRow) + "," + std::to_string(e.CursorCol) + " " +
                std::string(editor::TileName(code));
     }
+    // A quota of 0 asks for every infotron on the map.
+    const std::string needed = l.InfotronQuota > 0 ? std::to_string(l.InfotronQuota) : "all";
     char counts[96];
-    std::snprintf(counts, sizeof counts, "  Infotrons %d / %d  Warnings %d%s", static_cast<int>(InfotronsOnMap(l)),
-                  static_cast<int>(l.InfotronQuota), static_cast<int>(e.WarningCount), e.Doc.Unsaved() ? "  *" : "");
+    std::snprintf(counts, sizeof counts, "  Infotrons %d / %s  Warnings %d%s", static_cast<int>(InfotronsOnMap(l)),
+                  needed.c_str(), static_cast<int>(e.WarningCount), e.Doc.Unsaved() ? "  *" : "");
     form.Canvas.TextOut(s, 6, kStatusY, cell + counts, 12, kStatusColour);
     const std::string second = "Level " + std::to_string(e.Doc.Current()) + "  Tile: " +
                                std::string(editor::TileName(e.Tool)) + "   " + e.Notice;
