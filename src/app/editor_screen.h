@@ -27,6 +27,9 @@ struct EditorScreen {
     // the pointer (0, 0 when it points at none).
     std::int32_t ScrollRow = 0, ScrollCol = 0;
     std::int32_t CursorRow = 0, CursorCol = 0;
+    // Where on the grid a drag last painted; a row of -1 while the pointer is off the map.
+    std::int32_t DragRow = -1, DragCol = -1;
+    kit::MouseButton DragButton = kit::MouseButton::kLeft;
     bool SaveRequest = false;
     std::string Notice;  // what the last save did, on the status line until the next edit
     bool SavedConfiguredSet = false;  // the game's own set was written: it is read again on leaving
