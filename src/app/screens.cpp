@@ -1,7 +1,6 @@
 #include "app/screens.h"
 
 #include "app/editor_screen.h"
-
 #include "level/par_times.h"
 #include "render/play_field.h"
 #include "sim/game_frame.h"
