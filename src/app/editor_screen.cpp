@@ -61,7 +61,10 @@ std::int32_t NextLevelCode(std::int32_t code, std::int32_t step) {
     return code;
 }
 
-void Edited(EditorScreen& e) { e.Notice.clear(); }
+void Edited(EditorScreen& e) {
+    e.Notice.clear();
+    e.LeaveWarned = false;
+}
 
 void Leave(TMainForm& form, EditorScreen& e) {
     if (e.Doc.StrokeOpen()) e.Doc.EndStroke();
@@ -83,6 +86,7 @@ void Save(TMainForm& form, EditorScreen& e) {
     try {
         e.Doc.Save(e.Doc.Path(), {});
         e.Notice = "Saved.";
+        e.LeaveWarned = false;
         if (!form.LevelsFilePath.empty() && e.Doc.Path() == form.LevelsFilePath) e.SavedConfiguredSet = true;
     } catch (const std::exception& err) {
         std::fprintf(stderr, "brambulon: %s\n", err.what());
@@ -234,6 +238,7 @@ void TMainForm::OpenEditor(const std::string& path, std::uint8_t return_to) {
     e.ScrollRow = e.ScrollCol = 0;
     e.CursorRow = e.CursorCol = 0;
     e.SaveRequest = false;
+    e.LeaveWarned = false;
     e.SavedConfiguredSet = false;
     e.Checked = false;
     e.Notice.clear();
@@ -247,10 +252,15 @@ void EditorFrame(TMainForm& form, std::int32_t) {
         form.SwitchScreen(e.ReturnTo);
         return;
     }
+    // Escape over unsaved changes only warns: a second one, with nothing edited between, leaves without saving.
     if (form.Input.EscapePressed) {
         form.Input.EscapePressed = false;
-        Leave(form, e);
-        return;
+        if (!e.Doc.Unsaved() || e.LeaveWarned) {
+            Leave(form, e);
+            return;
+        }
+        e.LeaveWarned = true;
+        e.Notice = "Unsaved! Escape again leaves without saving, Ctrl+S saves.";
     }
     if (e.SaveRequest) Save(form, e);
     // The tiles are the level's own set, read as a level start reads it; a set that cannot be read draws nothing.

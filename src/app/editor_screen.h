@@ -2,7 +2,8 @@
 // pictures with a status line under it. The left button paints the chosen tile and the right one empty ground, a
 // drag being one undo step; number keys (and Page Up / Page Down through every code a level may hold) choose the
 // tile, the arrows scroll, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the editor was
-// opened from. Opened from the player screen with F2 or by `brambulon --edit [FILE]`.
+// opened from (over unsaved changes, a second Escape). Opened from the player screen with F2 or by
+// `brambulon --edit [FILE]`.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@ struct EditorScreen {
     std::int32_t DragRow = -1, DragCol = -1;
     kit::MouseButton DragButton = kit::MouseButton::kLeft;
     bool SaveRequest = false;
+    bool LeaveWarned = false;  // Escape over unsaved changes was pressed once: the next one leaves
     std::string Notice;  // what the last save did, on the status line until the next edit
     bool SavedConfiguredSet = false;  // the game's own set was written: it is read again on leaving
     std::string TriedTileSet;  // a tile set that would not load is not tried again every frame
