@@ -8,6 +8,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/headless_driver.h"
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brambulon [--windowed] [--scale N] [--data DIR] [--record FILE | --replay FILE]\n"
+    "usage: brambulon [--windowed] [--scale N] [--data DIR] [--record FILE | --replay FILE | --edit [FILE]]\n"
     "       brambulon --headless --script FILE [--data DIR] [--level K [--runs N]] [--blind] [--record FILE]\n"
     "       brambulon --headless --replay FILE [--data DIR] [--blind]\n"
     "       brambulon --help | --version\n"
@@ -41,6 +42,8 @@ constexpr const char* kUsage =
     "  --record FILE   write the session to FILE as an input script that --headless --script replays\n"
     "  --replay FILE   play a replay kept with the records (replays/*.replay beside the players file); headless,\n"
     "                  the state it ends in is written to standard output as JSON\n"
+    "  --edit [FILE]   open the level editor on the level set FILE (without it, the configured one); Escape\n"
+    "                  leaves the editor and the program\n"
     "  --help          show this text\n"
     "  --version       show the program's version\n";
 
@@ -56,6 +59,8 @@ struct Options {
     std::string data_dir;
     std::string record;
     std::string replay;
+    bool edit = false;
+    std::string edit_file;  // empty: the configured level set
     int level = 0;
     int scale = 1;
     app::ScriptRuns runs;
@@ -94,6 +99,10 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.scale = n[0] - '0';
             o.windowed = true;
         }
+        else if (arg == "--edit") {
+            o.edit = true;
+            if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--") o.edit_file = argv[++i];
+        }
         else if (arg == "--level") { if (!number(1, 1000, o.level)) return false; }
         else if (arg == "--runs") { if (!number(1, 100, o.runs.count)) return false; }
         else return false;
@@ -101,6 +110,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     if (o.help || o.version) return true;
     if (!o.replay.empty() && (!o.script.empty() || !o.record.empty() || o.level != 0)) return false;
     if (o.level != 0 && !o.headless) return false;
+    if (o.edit && (o.headless || !o.replay.empty() || !o.record.empty())) return false;
     if (o.runs.blind && !o.headless) return false;
     if (o.runs.count > 1 && (o.level == 0 || !o.record.empty())) return false;
     return !o.headless || !o.script.empty() || !o.replay.empty();
@@ -139,6 +149,11 @@ public:
         form_->ShowWindow();
         // After the window's first reset, which clears the messages.
         if (first_use_) form_->ShowMessage(app::kSavesMovedMessage);
+        if (o_.edit) {
+            // The editor opened from the command line ends the program when it is left.
+            form_->OpenEditor(o_.edit_file.empty() ? form_->LevelsFilePath : o_.edit_file, app::scrQuit);
+            return form_->CurrentScreen == app::scrEditor;
+        }
         return o_.replay.empty() || StartReplay();
     }
 

@@ -196,6 +196,7 @@ private:
             return true;
         }
         if (line.args.size() == 4 && ParseInt(line.args[1])) return ExpectField(line);
+        if (line.args.size() == 3 && IsObject(line.args[0])) return ExpectObjectField(line);
         if (line.args.size() < 2) return Fail(line, "expect needs NAME VALUE");
         const std::string& name = line.args[0];
         const std::string want = Trim(line.rest.substr(line.rest.find(name) + name.size()));
@@ -222,6 +223,32 @@ private:
             if (key != name) continue;
             const std::optional<std::string> got = FieldOfRecord(json, k, field);
             if (!got) return Fail(line, what + ": the list has no such record or field");
+            const bool same = *got == want || (ParseNumber(*got) && ParseNumber(want) &&
+                                               *ParseNumber(*got) == *ParseNumber(want));
+            if (!same) return Fail(line, what + ": got " + *got + ", want " + want);
+            return true;
+        }
+        return Fail(line, "expect: the state has no value named '" + name + "'");
+    }
+
+    // Whether the dump's value of that name is an object (a list's text may hold blanks, as "expect Sounds
+    // ["ok", "click"]" does, and is compared whole).
+    bool IsObject(const std::string& name) const {
+        for (const auto& [key, json] : DumpState(form_))
+            if (key == name) return json.starts_with("{");
+        return false;
+    }
+
+    // expect OBJECT FIELD VALUE: a field of an object of the dump, such as the editor's LevelHash.
+    bool ExpectObjectField(const Line& line) {
+        const std::string& name = line.args[0];
+        const std::string& field = line.args[1];
+        const std::string& want = line.args[2];
+        const std::string what = "expect " + name + " " + field;
+        for (const auto& [key, json] : DumpState(form_)) {
+            if (key != name) continue;
+            const std::optional<std::string> got = FieldOfObject(json, field);
+            if (!got) return Fail(line, what + ": the state's value has no such field");
             const bool same = *got == want || (ParseNumber(*got) && ParseNumber(want) &&
                                                *ParseNumber(*got) == *ParseNumber(want));
             if (!same) return Fail(line, what + ": got " + *got + ", want " + want);

@@ -57,6 +57,7 @@ void TMainForm::SwitchScreen(std::uint8_t code) {
         Input.AddRequest = false;
         Input.NameActionRequest = false;
         Input.RecordsRequest = false;
+        Input.EditorRequest = false;
         break;
     case scrRecords:
         // From the player screen the page opens at the level chosen there; back from a replay it stays as it was.
@@ -180,6 +181,8 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
         const bool arrow = e.key == kit::keys::kUp || e.key == kit::keys::kDown || e.key == kit::keys::kLeft ||
                            e.key == kit::keys::kRight;
         if (!arrow || e.mods.alt) FormKeyDown(e.key, e.mods, e.repeat);
+        // The editor takes every key, the arrows and the system's repeats included.
+        if (CurrentScreen == scrEditor) EditorKeyDown(Editor, e.key, e.mods);
         break;
     }
     case Type::kKeyUp:
@@ -193,13 +196,20 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
         Input.MouseX = e.x;
         Input.MouseY = e.y;
         Input.MouseMoved = true;
+        if (CurrentScreen == scrEditor) EditorMouse(Editor, e);
         break;
     case Type::kMouseDown:
+        // The editor's buttons paint: they click nothing of the menus.
+        if (CurrentScreen == scrEditor) {
+            EditorMouse(Editor, e);
+            break;
+        }
         DXInput.Add(kit::InputState::kButton1);
         Input.MouseDownReset = 0;
         Input.MouseDown = true;
         break;
     case Type::kMouseUp:
+        if (CurrentScreen == scrEditor) EditorMouse(Editor, e);
         Input.MouseDown = false;
         break;
     case Type::kFocusGained:
@@ -239,6 +249,9 @@ void TMainForm::FormKeyDown(kit::Key key, kit::Modifiers mods, bool repeat) {
     if (key == kit::keys::kF12 && !repeat) TakeScreenshot();
     // F5 starts the level again; the game frame acts on it, so it counts only while a level is played.
     if (key == kit::keys::kF5 && !repeat && CurrentScreen == scrGame) Input.RestartRequest = true;
+    // F2 on the player screen: the level editor (the screen takes it once its panels stand).
+    if (key == kit::keys::kF2 && !repeat && CurrentScreen == scrPlayerSelect && !Input.NameEditing)
+        Input.EditorRequest = true;
     // F11: the window one size larger, from the largest that fits the display back to once.
     if (key == kit::keys::kF11 && !repeat)
         display_.SetWindowScale(display_.WindowScale() % display_.MaxWindowScale() + 1);
@@ -270,6 +283,8 @@ void TMainForm::FormKeyUp(kit::Key key, kit::Modifiers mods) {
 void TMainForm::FormKeyPress(std::uint8_t c) {
     static constexpr std::string_view kCheatCode = "lunarboxes";
     Input.TypedChar = c;
+    // The editor's letters are its own: none of them may toggle, pause or skip anything of the game.
+    if (CurrentScreen == scrEditor) return;
     // Only a lower-case "l" starts or stops cheat entry. Deliberate: L also steers right, so a player who
     // steers with L collects his typed commands between two presses instead of running them.
     if (c == kCheatCode[0] && !Input.NameEditing && !Input.CheatMode) Input.CheatEntry = !Input.CheatEntry;

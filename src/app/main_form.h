@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/editor_screen.h"
 #include "app/messages.h"
 #include "app/replay_player.h"
 #include "app/run_recorder.h"
@@ -227,6 +228,10 @@ public:
     void StopReplay();
     // The records page asked for the replay of level k of the selected player's records.
     void PlayRecordReplay(std::int32_t k);
+    // The level editor, and its opening: the level set at `path` (a level set that cannot be read is shown in an
+    // error box and the editor stays shut), Escape returning to `return_to`.
+    EditorScreen Editor;
+    void OpenEditor(const std::string& path, std::uint8_t return_to);
     frontend::Menus MenuView{dxdraw, Canvas, meniulist, perslist, MenuPics, DXInput, Input,
                              Settings, Roster, LevelSet, LevelName, Clicked, *this};
 

@@ -1,5 +1,6 @@
 #include "app/screens.h"
 
+#include "app/editor_screen.h"
 #include "level/par_times.h"
 #include "render/play_field.h"
 #include "sim/game_frame.h"
@@ -19,6 +20,10 @@ void MainMenuRoutine(TMainForm& form, std::int32_t lag) {
 }
 void PlayerSelectRoutine(TMainForm& form, std::int32_t lag) {
     frontend::PlayerSelectFrame(form.MenuView, form.PlayerSelect, form.NameEntry, lag);
+    if (form.PlayerSelect.EditorWanted && form.CurrentScreen == scrPlayerSelect) {
+        form.PlayerSelect.EditorWanted = false;
+        form.OpenEditor(form.LevelsFilePath, scrPlayerSelect);
+    }
 }
 void InfoPagesRoutine(TMainForm& form, std::int32_t) { frontend::InfoPagesFrame(form.MenuView, form.InfoPages); }
 void CreditsRoutine(TMainForm& form, std::int32_t lag) { frontend::CreditsFrame(form.MenuView, form.Credits, lag); }
@@ -144,6 +149,7 @@ ScreenRoutineFn RoutineOf(std::uint8_t code) {
     case scrOptions: return OptionsRoutine;
     case scrRecords: return RecordsRoutine;
     case scrReplay: return ReplayRoutine;
+    case scrEditor: return EditorFrame;
     default: return nullptr;
     }
 }

@@ -294,6 +294,22 @@ StateDump DumpState(const TMainForm& f) {
     d.emplace_back("EndLineNewRecord", Bool(f.EndLine.new_record));
     d.emplace_back("RecordsChosen", n(f.RecordsPage.Chosen));
     d.emplace_back("ReplayPlaying", Bool(f.Replay != nullptr));
+    // The editor's state, while it is open: the tile the left button paints, the cell under the pointer, the
+    // zoom, the level's fingerprint, the undo steps and whether anything is unsaved.
+    if (f.Editor.Open) {
+        const EditorScreen& e = f.Editor;
+        d.emplace_back("Editor", Object()
+                                     .Add("Tool", n(e.Tool))
+                                     .Add("CursorRow", n(e.CursorRow))
+                                     .Add("CursorCol", n(e.CursorCol))
+                                     .Add("Zoom", n(kEditorZoom))
+                                     .Add("Level", n(e.Doc.Current()))
+                                     .Add("LevelHash", String(HashText(e.Doc.Hash())))
+                                     .Add("UndoDepth", Number(static_cast<long long>(e.Doc.UndoDepth())))
+                                     .Add("RedoDepth", Number(static_cast<long long>(e.Doc.RedoDepth())))
+                                     .Add("Unsaved", Bool(e.Doc.Unsaved()))
+                                     .Text());
+    }
     return d;
 }
 

@@ -71,6 +71,8 @@ public:
     // refused at Begin (false), and the cells of the stroke are then left alone.
     bool BeginStroke(std::int32_t code);
     void PaintCell(std::int32_t row, std::int32_t col);
+    // The stroke's cells along a line, each end included: a drag that jumped several cells between two points.
+    void PaintLine(std::int32_t row0, std::int32_t col0, std::int32_t row1, std::int32_t col1);
     void EndStroke();
     bool StrokeOpen() const { return history_.CellsOpen(); }
 

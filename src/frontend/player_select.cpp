@@ -251,6 +251,14 @@ void PlayerSelectFrame(Menus& m, PlayerSelectState& s, NameEntryState& names, st
             m.Services.SwitchScreen(state::scrRecords);
         }
     }
+    // F2 opens the level editor on the set the same way.
+    if (m.Input.EditorRequest && (s.SelectLeaving || (arrived && !m.Input.NameEditing))) {
+        m.Input.EditorRequest = false;
+        if (!s.SelectLeaving) {
+            m.Services.ResetFrontEnd();
+            s.EditorWanted = true;
+        }
+    }
     Draw(m, s, names, lag_ms);
     if (s.SelectLeaving) Leave(m, s, lag_ms);
     DrawMouseCursor(m);

@@ -33,6 +33,7 @@ struct PlayerSelectState {
     std::uint16_t LevelUpFrames = 0;
     bool LevelDownHeld = false;
     std::uint16_t LevelDownFrames = 0;
+    bool EditorWanted = false;  // F2 was taken: the main window opens the level editor on the set
 };
 
 void PlayerSelectFrame(Menus& m, PlayerSelectState& s, NameEntryState& names, std::int32_t lag_ms);

@@ -20,6 +20,7 @@ struct InputFlags {
     bool CharacterRequest = false;
     bool RestartRequest = false;  // F5 in a game: the level starts again at once
     bool RecordsRequest = false;  // V on the player screen: its records page
+    bool EditorRequest = false;   // F2 on the player screen: the level editor on the set
     bool AddRequest = false;
     bool NameActionRequest = false;
     std::int32_t NameAction = 0;  // 1 edit, 2 delete

@@ -22,8 +22,9 @@ enum ScreenCode : std::uint8_t {
     scrOptions = 13,
     scrRecords = 14,  // the records page, from the player screen
     scrReplay = 15,   // a replay played in the window, from the records page or the command line
+    scrEditor = 16,   // the level editor, from the player screen or the command line
 };
 
-constexpr std::uint8_t kLastScreenCode = scrReplay;
+constexpr std::uint8_t kLastScreenCode = scrEditor;
 
 }  // namespace state

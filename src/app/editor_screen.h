@@ -1,0 +1,51 @@
+// The level editor's screen: a level set open in the editor's document, the level shown as its map of real tile
+// pictures with a status line under it. The left button paints the chosen tile and the right one empty ground, a
+// drag being one undo step; number keys (and Page Up / Page Down through every code a level may hold) choose the
+// tile, the arrows scroll, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the editor was
+// opened from (over unsaved changes, a second Escape). Opened from the player screen with F2 or by
+// `brambulon --edit [FILE]`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "editor/level_document.h"
+#include "kit/keys.h"
+
+namespace app {
+
+class TMainForm;
+
+// Pixels a tile at the one zoom step this screen has yet.
+inline constexpr std::int32_t kEditorZoom = 40;
+
+struct EditorScreen {
+    editor::LevelDocument Doc;
+    bool Open = false;
+    std::uint8_t ReturnTo = 0;  // the screen Escape returns to
+    std::int32_t Tool = 20;     // the code the left button paints (a boulder to begin with)
+    // The place of the grid at the top left of the map (0, 0: the frame's corner), and the cell of the level under
+    // the pointer (0, 0 when it points at none).
+    std::int32_t ScrollRow = 0, ScrollCol = 0;
+    std::int32_t CursorRow = 0, CursorCol = 0;
+    // Where on the grid a drag last painted; a row of -1 while the pointer is off the map.
+    std::int32_t DragRow = -1, DragCol = -1;
+    kit::MouseButton DragButton = kit::MouseButton::kLeft;
+    bool SaveRequest = false;
+    bool LeaveWarned = false;  // Escape over unsaved changes was pressed once: the next one leaves
+    std::string Notice;  // what the last save did, on the status line until the next edit
+    bool SavedConfiguredSet = false;  // the game's own set was written: it is read again on leaving
+    std::string TriedTileSet;  // a tile set that would not load is not tried again every frame
+    // The checks run again only when the level changes.
+    std::uint64_t CheckedHash = 0;
+    bool Checked = false;
+    std::int32_t WarningCount = 0;
+};
+
+// The editor's window events, as they come between frames.
+void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
+void EditorMouse(EditorScreen& e, const kit::WindowEvent& event);
+// One frame of the editor's screen: leaving, saving, then the picture.
+void EditorFrame(TMainForm& form, std::int32_t lag_ms);
+
+}  // namespace app

@@ -1,0 +1,84 @@
+// The editor screen's mouse and keys on a small level: what a drag paints and how it counts in the history.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/editor_screen.h"
+#include "editor/editor_fixtures.h"
+#include "level/tile_code.h"
+
+namespace {
+
+using app::EditorScreen;
+using editor_testing::DocumentWith;
+using editor_testing::Rows;
+using Type = kit::WindowEvent::Type;
+
+// The map starts at the frame's corner: cell (row, col) of the level lies at (col * 40, row * 40) on the picture.
+kit::WindowEvent Mouse(Type type, int row, int col, kit::MouseButton button = kit::MouseButton::kLeft) {
+    kit::WindowEvent e;
+    e.type = type;
+    e.x = col * app::kEditorZoom + 20;
+    e.y = row * app::kEditorZoom + 20;
+    e.button = button;
+    return e;
+}
+
+EditorScreen OpenOn(const std::vector<std::string>& rows) {
+    EditorScreen e;
+    e.Doc = DocumentWith(rows);
+    e.Open = true;
+    return e;
+}
+
+const std::vector<std::string> kBlank{"......", "......", "......", "......"};
+
+TEST(EditorScreen, ADragPaintsEveryCellItCrossesAsOneStep) {
+    EditorScreen e = OpenOn(kBlank);
+    const std::size_t depth = e.Doc.UndoDepth();
+    e.Tool = level::Boulder;
+    EditorMouse(e, Mouse(Type::kMouseDown, 1, 1));
+    // A fast pointer: one event three cells on, then one off the level (on the map), then back in two rows down:
+    // the line from there crosses row 2 off the level too.
+    EditorMouse(e, Mouse(Type::kMouseMove, 1, 4));
+    EditorMouse(e, Mouse(Type::kMouseMove, 1, 9));
+    EditorMouse(e, Mouse(Type::kMouseMove, 3, 6));
+    // Undo waits for the drag to end; the other button's release does not end it.
+    EditorKeyDown(e, 'z', kit::Modifiers{false, true, false});
+    EditorMouse(e, Mouse(Type::kMouseUp, 3, 6, kit::MouseButton::kRight));
+    EXPECT_TRUE(e.Doc.StrokeOpen());
+    EditorMouse(e, Mouse(Type::kMouseUp, 3, 6));
+    EXPECT_FALSE(e.Doc.StrokeOpen());
+    EXPECT_EQ(Rows(e.Doc), (std::vector<std::string>{"OOOOOO", "......", ".....O", "......"}));
+    EXPECT_EQ(e.Doc.UndoDepth(), depth + 1);
+    EXPECT_EQ(e.CursorRow, 3);
+    EXPECT_EQ(e.CursorCol, 6);
+    EditorKeyDown(e, 'z', kit::Modifiers{false, true, false});
+    EXPECT_EQ(Rows(e.Doc), kBlank);
+    EditorKeyDown(e, 'y', kit::Modifiers{false, true, false});
+    EXPECT_EQ(e.Doc.UndoDepth(), depth + 1);
+}
+
+TEST(EditorScreen, TheRightButtonEmptiesAndTheNumberKeysChooseTheTile) {
+    EditorScreen e = OpenOn({"OO", "OO"});
+    EditorMouse(e, Mouse(Type::kMouseDown, 2, 1, kit::MouseButton::kRight));
+    EditorMouse(e, Mouse(Type::kMouseMove, 2, 2, kit::MouseButton::kRight));
+    EditorMouse(e, Mouse(Type::kMouseUp, 2, 2, kit::MouseButton::kRight));
+    EXPECT_EQ(Rows(e.Doc), (std::vector<std::string>{"OO", ".."}));
+    EditorKeyDown(e, '2', {});
+    EXPECT_EQ(e.Tool, level::Infotron);
+    EditorKeyDown(e, '0', {});
+    EXPECT_EQ(e.Tool, level::Empty);
+    // Page Down and Page Up step through the codes a level may hold, round the end and back.
+    e.Tool = level::Empty;
+    EditorKeyDown(e, kit::keys::kPageDown, {});
+    EXPECT_EQ(e.Tool, level::CircuitA);
+    EditorKeyDown(e, kit::keys::kPageUp, {});
+    EXPECT_EQ(e.Tool, level::Empty);
+    e.Tool = level::AnimatedDecor + 1;
+    EditorKeyDown(e, kit::keys::kPageDown, {});
+    EXPECT_EQ(e.Tool, level::Backdrop);
+}
+
+}  // namespace
