@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "kit/decimal.h"
+#include "level/level_hash.h"
 #include "sim/play_hash.h"
 
 namespace app {
@@ -17,11 +18,7 @@ std::string Number(double v) { return kit::FormatShortest(v); }
 std::string Number(long long v) { return std::to_string(v); }
 std::string Bool(bool v) { return v ? "true" : "false"; }
 // 16 hex digits: JSON numbers lose the low bits of a 64-bit value.
-std::string HashText(std::uint64_t h) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
-    return buf;
-}
+std::string HashText(std::uint64_t h) { return level::LevelHashText(h); }
 
 // Names are 8-bit Latin-1 bytes; JSON wants UTF-8.
 std::string String(const std::string& s) {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "editor/level_hash.h"
+#include "level/level_hash.h"
 #include "kit/atomic_file.h"
 #include "level/level.h"
 #include "level/level_set.h"
@@ -103,7 +103,7 @@ void LevelDocument::Save(const std::string& path, const std::filesystem::path& s
     saved_state_ = history_.StateId();
 }
 
-std::uint64_t LevelDocument::Hash() const { return HashLevel(Level()); }
+std::uint64_t LevelDocument::Hash() const { return level::LevelHash(Level()); }
 
 void LevelDocument::Show(std::int32_t k) {
     current_ = std::clamp(k, 1, LevelCount());

@@ -120,7 +120,7 @@ public:
     std::size_t UndoDepth() const { return history_.UndoDepth(); }
     std::size_t RedoDepth() const { return history_.RedoDepth(); }
 
-    // The fingerprint of the level shown (HashLevel).
+    // The fingerprint of the level shown (level::LevelHash).
     std::uint64_t Hash() const;
 
     // The checks' warnings on the level shown; they never block a save.

@@ -48,6 +48,19 @@ std::uint64_t LevelHash(const LevelRecord& r) {
     return h.Value();
 }
 
+std::uint64_t LevelSetHash(const LevelSetRecord& set) {
+    Fnv1a h;
+    h.I32(set.Reserved);
+    h.Text(set.Title);
+    h.U32(static_cast<std::uint32_t>(set.Levels.size()));
+    for (const LevelRecord& l : set.Levels) {
+        const std::uint64_t v = LevelHash(l);
+        h.U32(static_cast<std::uint32_t>(v));
+        h.U32(static_cast<std::uint32_t>(v >> 32));
+    }
+    return h.Value();
+}
+
 std::string LevelHashText(std::uint64_t hash) {
     char text[17];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "editor/level_document.h"
-#include "editor/level_hash.h"
+#include "level/level_hash.h"
 #include "editor_fixtures.h"
 #include "level/level_error.h"
 #include "level/level_set_reader.h"
@@ -60,7 +60,7 @@ TEST(LevelDocument, AnEditedSetSavedReloadedAndSavedAgainIsTheSameToTheByte) {
 
     LevelDocument again;
     again.Load(first);
-    EXPECT_EQ(editor::HashLevelSet(again.Set()), editor::HashLevelSet(doc.Set()));
+    EXPECT_EQ(level::LevelSetHash(again.Set()), level::LevelSetHash(doc.Set()));
     EXPECT_EQ(again.Set(), level::ReadLevelSources(dir / "first-levels"));
     again.Save(second, {});
     EXPECT_TRUE(FileText(first) == FileText(second));

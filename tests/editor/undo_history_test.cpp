@@ -6,7 +6,7 @@
 #include <random>
 
 #include "editor/level_document.h"
-#include "editor/level_hash.h"
+#include "level/level_hash.h"
 #include "editor_fixtures.h"
 #include "level/level_checks.h"
 #include "level/tile_code.h"
@@ -18,7 +18,7 @@ using editor::LevelDocument;
 using editor::Turn;
 
 // Every level of the document. (Which one is shown is no part of it: showing another level is no step.)
-std::uint64_t State(const LevelDocument& doc) { return editor::HashLevelSet(doc.Set()); }
+std::uint64_t State(const LevelDocument& doc) { return level::LevelSetHash(doc.Set()); }
 
 // One random edit of any kind; false when it was refused or changed nothing.
 bool RandomEdit(LevelDocument& doc, std::mt19937& rng) {
