@@ -23,18 +23,7 @@
 
 namespace stress {
 
-// Sounds and messages go nowhere: nothing is recorded, so nothing is allocated.
-class SilentServices final : public state::GameServices {
-public:
-    void PlaySound(std::string_view) override {}
-    void StopSound(std::string_view) override {}
-    void ShowMessage(std::int32_t) override {}
-    bool MessageShown(std::int32_t) const override { return true; }
-    bool StartMusic(std::int32_t) override { return true; }
-    void StopMusic() override {}
-    void SwitchScreen(std::uint8_t) override {}
-    void ResetFrontEnd() override {}
-};
+using state::SilentServices;  // sounds and messages go nowhere, and nothing is allocated
 
 constexpr std::int32_t kFrameMs = 20;
 // Long enough for falls to reach the crates and for every fuse to burn.

@@ -86,18 +86,6 @@ private:
         std::uint64_t bytes = 0;  // its difference from the keyframe before; none for the oldest
     };
 
-    class SilentServices final : public state::GameServices {
-    public:
-        void PlaySound(std::string_view) override {}
-        void StopSound(std::string_view) override {}
-        void ShowMessage(std::int32_t) override {}
-        bool MessageShown(std::int32_t) const override { return true; }
-        bool StartMusic(std::int32_t) override { return true; }
-        void StopMusic() override {}
-        void SwitchScreen(std::uint8_t) override {}
-        void ResetFrontEnd() override {}
-    };
-
     void Allocate();
     void TakeKeyframe();
     void DropOldestKeyframe();
@@ -133,7 +121,7 @@ private:
     state::Settings replay_settings_;
     level::TileAnimTable replay_anim_;
     std::int32_t replay_anim_speed_ = -1;
-    SilentServices silent_;
+    state::SilentServices silent_;
 };
 
 }  // namespace rewinding

@@ -27,4 +27,18 @@ public:
     virtual void ResetFrontEnd() = 0;
 };
 
+// Side effects that go nowhere, for frames that must change nothing outside the rules: frames run again by the
+// rewind and frames timed by the benchmarks. It records nothing, so it allocates nothing.
+class SilentServices final : public GameServices {
+public:
+    void PlaySound(std::string_view) override {}
+    void StopSound(std::string_view) override {}
+    void ShowMessage(std::int32_t) override {}
+    bool MessageShown(std::int32_t) const override { return true; }
+    bool StartMusic(std::int32_t) override { return true; }
+    void StopMusic() override {}
+    void SwitchScreen(std::uint8_t) override {}
+    void ResetFrontEnd() override {}
+};
+
 }  // namespace state
