@@ -16,14 +16,12 @@ namespace app {
 
 class TMainForm;
 
-// Pixels a tile at the one zoom step this screen has yet.
-inline constexpr std::int32_t kEditorZoom = 40;
-
 struct EditorScreen {
     editor::LevelDocument Doc;
     bool Open = false;
     std::uint8_t ReturnTo = 0;  // the screen Escape returns to
     std::int32_t Tool = 20;     // the code the left button paints (a boulder to begin with)
+    std::int32_t Zoom = 40;     // pixels a tile on the map
     // The place of the grid at the top left of the map (0, 0: the frame's corner), and the cell of the level under
     // the pointer (0, 0 when it points at none).
     std::int32_t ScrollRow = 0, ScrollCol = 0;
@@ -42,6 +40,8 @@ struct EditorScreen {
     std::int32_t WarningCount = 0;
 };
 
+// An edit was made: the last save's notice and a pending leave warning go.
+void EditorEdited(EditorScreen& e);
 // The editor's window events, as they come between frames.
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event);

@@ -299,7 +299,7 @@ StateDump DumpState(const TMainForm& f) {
                                      .Add("Tool", n(e.Tool))
                                      .Add("CursorRow", n(e.CursorRow))
                                      .Add("CursorCol", n(e.CursorCol))
-                                     .Add("Zoom", n(kEditorZoom))
+                                     .Add("Zoom", n(e.Zoom))
                                      .Add("Level", n(e.Doc.Current()))
                                      .Add("LevelHash", String(HashText(e.Doc.Hash())))
                                      .Add("UndoDepth", Number(static_cast<long long>(e.Doc.UndoDepth())))

@@ -19,8 +19,8 @@ using Type = kit::WindowEvent::Type;
 kit::WindowEvent Mouse(Type type, int row, int col, kit::MouseButton button = kit::MouseButton::kLeft) {
     kit::WindowEvent e;
     e.type = type;
-    e.x = col * app::kEditorZoom + 20;
-    e.y = row * app::kEditorZoom + 20;
+    e.x = col * 40 + 20;
+    e.y = row * 40 + 20;
     e.button = button;
     return e;
 }
