@@ -64,6 +64,18 @@ void Save(TMainForm& form, EditorScreen& e) {
 
 }  // namespace
 
+const char* EditorToolName(EditorTool tool) {
+    switch (tool) {
+    case EditorTool::kBrush: return "brush";
+    case EditorTool::kLine: return "line";
+    case EditorTool::kRectangle: return "rectangle";
+    case EditorTool::kFill: return "fill";
+    case EditorTool::kPick: return "pick";
+    case EditorTool::kSelect: return "select";
+    }
+    return "brush";
+}
+
 void EditorEdited(EditorScreen& e) {
     e.Notice.clear();
     e.LeaveWarned = false;
@@ -76,10 +88,10 @@ void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     if (key == k::kDown) Scroll(e, 1, 0);
     if (key == k::kLeft) Scroll(e, 0, -1);
     if (key == k::kRight) Scroll(e, 0, 1);
-    if (key == k::kPageUp) e.Tool = NextLevelCode(e.Tool, -1);
-    if (key == k::kPageDown) e.Tool = NextLevelCode(e.Tool, 1);
+    if (key == k::kPageUp) e.LeftTile = NextLevelCode(e.LeftTile, -1);
+    if (key == k::kPageDown) e.LeftTile = NextLevelCode(e.LeftTile, 1);
     if (key >= '0' && key <= '9' && !mods.ctrl && !mods.alt)
-        e.Tool = kNumberTiles[static_cast<std::size_t>(key == '0' ? 9 : key - '1')];
+        e.LeftTile = kNumberTiles[static_cast<std::size_t>(key == '0' ? 9 : key - '1')];
     // Undo and redo wait for a drag to end: its stroke is one step.
     if (mods.ctrl && !e.Doc.StrokeOpen()) {
         if (key == 'z' && e.Doc.Undo()) EditorEdited(e);

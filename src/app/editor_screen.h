@@ -16,11 +16,18 @@ namespace app {
 
 class TMainForm;
 
+// What the buttons do on the map.
+enum class EditorTool : std::uint8_t { kBrush, kLine, kRectangle, kFill, kPick, kSelect };
+// Its name as the dump and the status line give it: "brush", "line", ...
+const char* EditorToolName(EditorTool tool);
+
 struct EditorScreen {
     editor::LevelDocument Doc;
     bool Open = false;
     std::uint8_t ReturnTo = 0;  // the screen Escape returns to
-    std::int32_t Tool = 20;     // the code the left button paints (a boulder to begin with)
+    EditorTool Tool = EditorTool::kBrush;
+    std::int32_t LeftTile = 20;  // the code the left button paints (a boulder to begin with)
+    std::int32_t RightTile = 15;  // and the right one (empty ground)
     std::int32_t Zoom = 40;     // pixels a tile on the map
     // The place of the grid at the top left of the map (0, 0: the frame's corner), and the cell of the level under
     // the pointer (0, 0 when it points at none).

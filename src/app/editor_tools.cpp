@@ -13,7 +13,7 @@ void EditorMouse(EditorScreen& e, const kit::WindowEvent& event) {
     const bool on_map = at.OnMap;
     const std::int32_t row = at.Row, col = at.Col;
     if (event.type == Type::kMouseDown && !e.Doc.StrokeOpen()) {
-        const std::int32_t code = event.button == kit::MouseButton::kRight ? level::Empty : e.Tool;
+        const std::int32_t code = event.button == kit::MouseButton::kRight ? e.RightTile : e.LeftTile;
         if (event.button == kit::MouseButton::kMiddle || !on_map || !e.Doc.BeginStroke(code)) return;
         EditorEdited(e);
         e.DragButton = event.button;

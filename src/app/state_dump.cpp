@@ -296,7 +296,9 @@ StateDump DumpState(const TMainForm& f) {
     if (f.Editor.Open) {
         const EditorScreen& e = f.Editor;
         d.emplace_back("Editor", Object()
-                                     .Add("Tool", n(e.Tool))
+                                     .Add("Tool", String(EditorToolName(e.Tool)))
+                                     .Add("LeftTile", n(e.LeftTile))
+                                     .Add("RightTile", n(e.RightTile))
                                      .Add("CursorRow", n(e.CursorRow))
                                      .Add("CursorCol", n(e.CursorCol))
                                      .Add("Zoom", n(e.Zoom))

@@ -37,7 +37,7 @@ const std::vector<std::string> kBlank{"......", "......", "......", "......"};
 TEST(EditorScreen, ADragPaintsEveryCellItCrossesAsOneStep) {
     EditorScreen e = OpenOn(kBlank);
     const std::size_t depth = e.Doc.UndoDepth();
-    e.Tool = level::Boulder;
+    e.LeftTile = level::Boulder;
     EditorMouse(e, Mouse(Type::kMouseDown, 1, 1));
     // A fast pointer: one event three cells on, then one off the level (on the map), then back in two rows down:
     // the line from there crosses row 2 off the level too.
@@ -67,18 +67,18 @@ TEST(EditorScreen, TheRightButtonEmptiesAndTheNumberKeysChooseTheTile) {
     EditorMouse(e, Mouse(Type::kMouseUp, 2, 2, kit::MouseButton::kRight));
     EXPECT_EQ(Rows(e.Doc), (std::vector<std::string>{"OO", ".."}));
     EditorKeyDown(e, '2', {});
-    EXPECT_EQ(e.Tool, level::Infotron);
+    EXPECT_EQ(e.LeftTile, level::Infotron);
     EditorKeyDown(e, '0', {});
-    EXPECT_EQ(e.Tool, level::Empty);
+    EXPECT_EQ(e.LeftTile, level::Empty);
     // Page Down and Page Up step through the codes a level may hold, round the end and back.
-    e.Tool = level::Empty;
+    e.LeftTile = level::Empty;
     EditorKeyDown(e, kit::keys::kPageDown, {});
-    EXPECT_EQ(e.Tool, level::CircuitA);
+    EXPECT_EQ(e.LeftTile, level::CircuitA);
     EditorKeyDown(e, kit::keys::kPageUp, {});
-    EXPECT_EQ(e.Tool, level::Empty);
-    e.Tool = level::AnimatedDecor + 1;
+    EXPECT_EQ(e.LeftTile, level::Empty);
+    e.LeftTile = level::AnimatedDecor + 1;
     EditorKeyDown(e, kit::keys::kPageDown, {});
-    EXPECT_EQ(e.Tool, level::Backdrop);
+    EXPECT_EQ(e.LeftTile, level::Backdrop);
 }
 
 }  // namespace
