@@ -47,7 +47,7 @@ TEST(Route, BecomesKeysAndFramesWithEachMoveAsAComment) {
     const levels::RouteSettings at_200{200, 20, 4, 2};
     EXPECT_EQ(levels::RouteToScript("R2 # along the row\n push-right 2 take-up wait 30 wait 4f bomb port-down press-left U",
                                     at_200),
-              "# R2\ndown Right\nframes 20\nup Right\n"
+              "# right 2\ndown Right\nframes 20\nup Right\n"
               // From column 4 the pushes take 16 and 16 frames.
               "# push-right 2\ndown Right\nframes 32\nup Right\n"
               "# take-up\ndown Space\ndown Up\nframes 7\nup Up\nup Space\n"
@@ -56,9 +56,9 @@ TEST(Route, BecomesKeysAndFramesWithEachMoveAsAComment) {
               "# bomb\ndown Left Ctrl\nframe\nup Left Ctrl\n"
               "# port-down\ndown Down\nframes 20\nup Down\n"
               "# press-left\ndown Left\nframe\nup Left\n"
-              "# U1\ndown Up\nframes 10\nup Up\n");
+              "# up 1\ndown Up\nframes 10\nup Up\n");
     EXPECT_EQ(levels::RouteToScript("L 3", levels::RouteSettings{300, 40, 1, 9}),
-              "# L3\ndown Left\nframes 12 40\nup Left\n");
+              "# left 3\ndown Left\nframes 12 40\nup Left\n");
 }
 
 TEST(Route, RefusesWhatIsNotAMoveNamingTheWord) {

@@ -169,7 +169,7 @@ std::string RouteToScript(std::string_view route, const RouteSettings& settings)
         const auto [kind, d] = KindAndDirection(t);
         if (walk) {
             const long n = t.size() > 1 ? *Number(std::string_view(t).substr(1)) : count();
-            w.Comment(std::string(1, walk->letter) + std::to_string(n));
+            w.Comment(std::string(walk->word) + " " + std::to_string(n));
             w.Walk(*walk, static_cast<int>(n), 1, false);
         } else if (d && (kind == "push" || kind == "port")) {
             const long n = count();
