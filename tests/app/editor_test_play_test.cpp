@@ -183,6 +183,22 @@ TEST(EditorTestPlay, AWonRunCountsForNothing) {
     EXPECT_EQ(form.Editor.Notice.substr(0, 7), "Won in ");
 }
 
+TEST(EditorTestPlay, ALevelTheGameCannotStartLeavesTheEditorWithANotice) {
+    Won w;
+    TMainForm& form = *w.f.form;
+    form.Editor.Doc.SetTileSet("nowhere.dxg");
+    const EditorState before = StateOf(form);
+    Key(form, kit::keys::kF9);
+    w.f.Frame(20);
+    w.f.Frame(20);
+    EXPECT_EQ(form.CurrentScreen, app::scrEditor);
+    EXPECT_FALSE(app::TestPlaying(form));
+    EXPECT_EQ(StateOf(form), before);
+    EXPECT_EQ(form.Roster.CurrentLevel, 1);
+    EXPECT_EQ(form.Editor.Notice.substr(0, 17), "Cannot be played:") << form.Editor.Notice;
+    EXPECT_NE(form.Editor.Notice.find("nowhere.dxg"), std::string::npos) << form.Editor.Notice;
+}
+
 TEST(EditorTestPlay, KKeepsOnlyARunThatSolvesTheLevelAsItStands) {
     struct Case {
         const char* what;
