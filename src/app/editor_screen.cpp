@@ -52,7 +52,7 @@ void Leave(TMainForm& form, EditorScreen& e) {
 void Save(TMainForm& form, EditorScreen& e) {
     e.SaveRequest = false;
     try {
-        e.Doc.Save(e.Doc.Path(), {});
+        e.Doc.Save(e.Doc.Path(), editor::LevelDocument::SourcesFolderFor(e.Doc.Path()));
         e.Notice = "Saved.";
         e.LeaveWarned = false;
         if (!form.LevelsFilePath.empty() && e.Doc.Path() == form.LevelsFilePath) e.SavedConfiguredSet = true;
@@ -83,6 +83,7 @@ void EditorEdited(EditorScreen& e) {
 
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     if (!e.Open) return;
+    if (TestPlayKeyDown(e, key, mods)) return;
     namespace k = kit::keys;
     if (key == k::kUp) Scroll(e, -1, 0);
     if (key == k::kDown) Scroll(e, 1, 0);
@@ -138,6 +139,7 @@ void EditorFrame(TMainForm& form, std::int32_t) {
         e.Notice = "Unsaved! Escape again leaves without saving, Ctrl+S saves.";
     }
     if (e.SaveRequest) Save(form, e);
+    if (StartAskedTestPlay(form)) return;
     // The tiles are the level's own set, read as a level start reads it; a set that cannot be read draws nothing.
     const level::LevelRecord& l = e.Doc.Level();
     if (l.TileSetName != form.LoadedTileSet && l.TileSetName != e.TriedTileSet && !l.TileSetName.empty()) {
@@ -156,6 +158,7 @@ void EditorFrame(TMainForm& form, std::int32_t) {
     form.dxdraw.FillRect(kit::Rect{0, kEditorMapHeight, kit::kScreenWidth, kit::kScreenHeight - kEditorMapHeight},
                          kit::Rgb565(0, 0, 64));
     DrawStatus(form, e);
+    DrawSolutionMark(form, e);
     frontend::DrawMouseCursor(form.MenuView);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/editor_test_play.h"
 #include "editor/level_document.h"
 #include "kit/keys.h"
 
@@ -45,6 +46,7 @@ struct EditorScreen {
     std::uint64_t CheckedHash = 0;
     bool Checked = false;
     std::int32_t WarningCount = 0;
+    EditorTestPlay TestPlay;
 };
 
 // An edit was made: the last save's notice and a pending leave warning go.

@@ -37,9 +37,13 @@ void TMainForm::loadlevel(std::int32_t k) {
     // Should anything below fail, no screen routine runs until the caller has dealt with it.
     ScreenRoutine = EmptyRoutine;
     const std::string& file = Settings.LevelsFileName;
-    const std::vector<std::uint8_t> bytes = level::ReadLevelSetFile(LevelsFilePath, file);
-    level::ReadLevel(bytes, file, LevelSet, k, Level);
-    LoadedLevelHash = level::LevelHash(level::ParseLevelRecord(bytes, file, LevelSet, k));
+    loadlevel(level::ParseLevelRecord(level::ReadLevelSetFile(LevelsFilePath, file), file, LevelSet, k), file, k);
+}
+
+void TMainForm::loadlevel(const level::LevelRecord& record, const std::string& file, std::int32_t k) {
+    ScreenRoutine = EmptyRoutine;
+    level::ReadLevel(record, Level);
+    LoadedLevelHash = level::LevelHash(record);
     level::CheckPlayerStart(Level, file, k);
     level::SwitchTileSet(patratele, LoadedTileSet, ProgramDir(), Level, file, k);
     level::PrepareCells(Level, patratele, file, k);

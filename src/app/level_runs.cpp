@@ -89,6 +89,12 @@ void TMainForm::EndLevelRun(std::int32_t result) {
     EndLine.shown = won;
     EndLine.time_ms = time_ms;
     EndLine.par_ms = level >= 1 && level <= level::kMaxLevels ? ParTimes[level] : 0;
+    // A test-play of the editor's counts for nothing; its par is the set's, not the level's as it stands.
+    if (TestPlaying(*this)) {
+        EndLine.par_ms = 0;
+        NoteTestRun(*this, script, result);
+        return;
+    }
     const std::int32_t p = RunPlayer;
     // A run with cheats counts for nothing; nor does one without a player's name to keep it under.
     if (Input.CheatMode || p < 1 || p > Roster.PlayerCount || Roster.PlayerName[p] == state::kNoName) return;

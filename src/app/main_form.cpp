@@ -328,8 +328,9 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
         Input.NameActionRequest = true;
         Input.NameAction = 2;
     }
-    if (lower == 'k') {
-        // Skips a level: the chosen player may now play one level further, up to the last of the set.
+    if (lower == 'k' && !TestPlaying(*this)) {
+        // Skips a level: the chosen player may now play one level further, up to the last of the set; a test-play
+        // of the editor's counts for nothing.
         const int p = Roster.CurrentPlayer;
         if (p >= 1 && p <= state::kMaxPlayers && Roster.PlayerLevel[p] < LevelSet.Count) {
             ++Roster.PlayerLevel[p];

@@ -42,6 +42,7 @@
 #include "kit/surface.h"
 #include "kit/text_canvas.h"
 #include "level/level.h"
+#include "level/level_record.h"
 #include "level/level_set.h"
 #include "level/par_times.h"
 #include "level/tile_anim.h"
@@ -121,6 +122,9 @@ public:
     void OpenLevelSet();
     // Reads level k (1..level count) of the set into Level and prepares it for play.
     void loadlevel(std::int32_t k);
+    // The same from a record at hand, level k of the set file `file` (as its errors name it): the editor's
+    // test-play of a level as it stands, in no file yet.
+    void loadlevel(const level::LevelRecord& record, const std::string& file, std::int32_t k);
     // The fingerprint of level k of the set as its file holds it now; throws LevelError when it cannot be read.
     std::uint64_t LevelHashOf(std::int32_t k) const;
 

@@ -57,8 +57,13 @@ void ReplayRoutine(TMainForm& form, std::int32_t lag) {
 
 void LevelStartRoutine(TMainForm& form, std::int32_t lag) {
     try {
-        form.loadlevel(form.Roster.CurrentLevel);
+        if (TestPlaying(form)) LoadTestLevel(form);
+        else form.loadlevel(form.Roster.CurrentLevel);
     } catch (const std::exception& e) {
+        if (TestPlaying(form)) {
+            EndTestPlay(form, std::string("Cannot be played: ") + e.what());
+            return;
+        }
         // A level that cannot start is reported, and the player is back where he chooses a level.
         kit::ShowErrorBox(kApplicationTitle, e.what(), form.Headless());
         form.ResetFrontEnd();
@@ -125,7 +130,8 @@ void LevelEndRoutine(TMainForm& form, std::int32_t lag) {
     // The run counts in the records as the screen first shows; a won one says how it stands under the banner.
     if (form.Play.LevelEndTime == 0) form.EndLevelRun(form.Play.LevelResult);
     if (banner >= 0 && form.EndLine.shown) DrawEndLine(form, 173 + form.perslist.Items(banner).PatternHeight() + 8);
-    sim::LevelEndFrame(form.Rules, form.Roster, form.LevelSet.Count, lag);
+    if (TestPlaying(form)) TestPlayLevelEnd(form, lag);
+    else sim::LevelEndFrame(form.Rules, form.Roster, form.LevelSet.Count, lag);
 }
 
 }  // namespace

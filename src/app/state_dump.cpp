@@ -307,6 +307,9 @@ StateDump DumpState(const TMainForm& f) {
                                      .Add("UndoDepth", Number(static_cast<long long>(e.Doc.UndoDepth())))
                                      .Add("RedoDepth", Number(static_cast<long long>(e.Doc.RedoDepth())))
                                      .Add("Unsaved", Bool(e.Doc.Unsaved()))
+                                     .Add("TestPlaying", Bool(e.TestPlay.Active))
+                                     .Add("SolutionKept", Bool(e.Doc.Solution() != nullptr))
+                                     .Add("SolutionStale", Bool(e.Doc.SolutionStale()))
                                      .Text());
     }
     return d;

@@ -35,6 +35,7 @@ LevelDocument::LevelDocument()
     queue_.reserve(kLargestLevel);
     set_.Title = "New levels";
     set_.Levels.push_back(NewLevel(kDefaultTileSet));
+    solutions_.resize(1);
     Show(1);
     history_.Clear();
     saved_state_ = history_.StateId();
@@ -83,6 +84,8 @@ void LevelDocument::Load(const std::string& path) {
     const bool empty = set.Levels.empty();
     if (empty) set.Levels.push_back(NewLevel(kDefaultTileSet));
     set_ = std::move(set);
+    solutions_.assign(set_.Levels.size(), std::nullopt);
+    solution_unsaved_ = false;
     path_ = path;
     history_.Clear();
     // A set of no levels got one that is not in its file.
@@ -98,9 +101,34 @@ void LevelDocument::Save(const std::string& path, const std::filesystem::path& s
     // before anything is written.
     if (level::ReadLevelSet(bytes, name) != set_) throw std::logic_error(name + ": does not read back as written");
     kit::WriteFileAtomically(path, std::span<const std::uint8_t>(bytes));
-    if (!sources_dir.empty()) level::WriteLevelSources(set_, sources_dir);
+    if (!sources_dir.empty()) {
+        level::WriteLevelSources(set_, sources_dir);
+        for (std::int32_t k = 1; k <= LevelCount(); ++k) {
+            const level::LevelRecord& l = set_.Levels[static_cast<std::size_t>(k - 1)];
+            const LevelSolution* solution = SolutionOf(k);
+            if (solution && solution->LevelHash == level::LevelHash(l))
+                WriteSolution(sources_dir, k, LevelCount(), l.Title, *solution);
+        }
+    }
     path_ = path;
     saved_state_ = history_.StateId();
+    solution_unsaved_ = false;
+}
+
+void LevelDocument::KeepSolution(LevelSolution solution) {
+    solutions_[static_cast<std::size_t>(current_ - 1)] = std::move(solution);
+    solution_unsaved_ = true;
+}
+
+const LevelSolution* LevelDocument::SolutionOf(std::int32_t k) const {
+    if (k < 1 || k > LevelCount()) return nullptr;
+    const std::optional<LevelSolution>& s = solutions_[static_cast<std::size_t>(k - 1)];
+    return s ? &*s : nullptr;
+}
+
+bool LevelDocument::SolutionStale() const {
+    const LevelSolution* s = Solution();
+    return s && s->LevelHash != Hash();
 }
 
 std::uint64_t LevelDocument::Hash() const { return level::LevelHash(Level()); }
@@ -126,18 +154,23 @@ bool LevelDocument::GoTo(std::int32_t k) {
 
 void LevelDocument::InsertAt(std::int32_t at, level::LevelRecord record) {
     set_.Levels.insert(set_.Levels.begin() + (at - 1), std::move(record));
+    solutions_.insert(solutions_.begin() + (at - 1), std::nullopt);
     Show(at);
 }
 
 void LevelDocument::RemoveAt(std::int32_t at) {
     set_.Levels.erase(set_.Levels.begin() + (at - 1));
+    solutions_.erase(solutions_.begin() + (at - 1));
     Show(at);
 }
 
 void LevelDocument::MoveTo(std::int32_t from, std::int32_t to) {
-    auto& levels = set_.Levels;
-    if (from < to) std::rotate(levels.begin() + (from - 1), levels.begin() + from, levels.begin() + to);
-    else std::rotate(levels.begin() + (to - 1), levels.begin() + (from - 1), levels.begin() + from);
+    auto turn = [&](auto& items) {
+        if (from < to) std::rotate(items.begin() + (from - 1), items.begin() + from, items.begin() + to);
+        else std::rotate(items.begin() + (to - 1), items.begin() + (from - 1), items.begin() + from);
+    };
+    turn(set_.Levels);
+    turn(solutions_);
     Show(to);
 }
 

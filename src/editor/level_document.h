@@ -10,11 +10,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "editor/edit_history.h"
+#include "editor/level_solutions.h"
 #include "editor/turns.h"
 #include "level/level_checks.h"
 #include "level/level_record.h"
@@ -42,11 +44,12 @@ public:
     // unchanged). The history starts empty and nothing is unsaved. A set of no levels gets one new level.
     void Load(const std::string& path);
     // Writes the level-set file to `path` atomically and, when sources_dir is not empty, each level's text source
-    // and levelset.txt there. Throws FileError (or SourceError for the sources) when a file cannot be written.
+    // and levelset.txt there, with the solution of every level whose solution is not stale. Throws FileError (or
+    // SourceError for the sources) when a file cannot be written.
     // The document then comes from `path` and nothing is unsaved; the history stays.
     void Save(const std::string& path, const std::filesystem::path& sources_dir);
     const std::string& Path() const { return path_; }
-    bool Unsaved() const { return history_.StateId() != saved_state_; }
+    bool Unsaved() const { return history_.StateId() != saved_state_ || solution_unsaved_; }
 
     // The set and the level shown.
     const level::LevelSetRecord& Set() const { return set_; }
@@ -123,6 +126,16 @@ public:
     // The fingerprint of the level shown (level::LevelHash).
     std::uint64_t Hash() const;
 
+    // A solution kept for the level shown, in place of one kept before. It goes with its level when levels are
+    // inserted, moved or deleted (a deleted level's goes for good, undo or not); keeping one is no step of the
+    // history but leaves the document unsaved until the next save.
+    void KeepSolution(LevelSolution solution);
+    // The solution kept for level k, or for the level shown; null when there is none.
+    const LevelSolution* SolutionOf(std::int32_t k) const;
+    const LevelSolution* Solution() const { return SolutionOf(current_); }
+    // The level shown differs from the one its solution won (an undo back to it makes the solution good again).
+    bool SolutionStale() const;
+
     // The checks' warnings on the level shown; they never block a save.
     std::vector<level::LevelProblem> Warnings() const { return level::CheckLevel(Level()); }
 
@@ -162,6 +175,8 @@ private:
     EditHistory history_;
     std::uint64_t saved_state_ = 0;
     Clip clip_;
+    std::vector<std::optional<LevelSolution>> solutions_;  // level k's at index k - 1
+    bool solution_unsaved_ = false;
 
     std::int32_t markers_ = 0;  // enemy markers of the level shown
     level::StoredCell brush_{};

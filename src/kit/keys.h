@@ -24,6 +24,7 @@ constexpr Key kScancodeBit = 1 << 30;
 constexpr Key kF1 = kScancodeBit | 58;
 constexpr Key kF2 = kScancodeBit | 59;
 constexpr Key kF5 = kScancodeBit | 62;
+constexpr Key kF9 = kScancodeBit | 66;
 constexpr Key kF11 = kScancodeBit | 68;
 constexpr Key kF12 = kScancodeBit | 69;
 constexpr Key kPageUp = kScancodeBit | 75;

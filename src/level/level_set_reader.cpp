@@ -153,7 +153,10 @@ LevelSetRecord ReadLevelSet(std::span<const std::uint8_t> bytes, const std::stri
 
 void ReadLevel(std::span<const std::uint8_t> bytes, const std::string& file_name, const Tlevels& set, std::int32_t k,
                tlevel& level) {
-    const LevelRecord r = ParseLevelRecord(bytes, file_name, set, k);
+    ReadLevel(ParseLevelRecord(bytes, file_name, set, k), level);
+}
+
+void ReadLevel(const LevelRecord& r, tlevel& level) {
     ResetGrid(level);
     level.TileSetName = r.TileSetName;
     level.Title = r.Title;

@@ -49,6 +49,9 @@ LevelSetRecord ReadLevelSet(std::span<const std::uint8_t> bytes, const std::stri
 // lists of things in motion belong to the caller. On an error `level` is left as it was.
 void ReadLevel(std::span<const std::uint8_t> bytes, const std::string& file_name, const Tlevels& set, std::int32_t k,
                tlevel& level);
+// The same from a record at hand (a level the editor holds, not yet in any file), which must keep the limits
+// ParseLevelRecord checks.
+void ReadLevel(const LevelRecord& record, tlevel& level);
 
 // A name that stays inside the program's folder: not empty, no separator or drive colon, no control
 // character, and neither "." nor "..".

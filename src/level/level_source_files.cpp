@@ -31,17 +31,20 @@ LevelSetRecord ReadLevelSources(const fs::path& dir) {
     return set;
 }
 
+std::string SourceFileName(std::int32_t k, std::int32_t count, const std::string& level_name) {
+    // The last level is never played (choosing it shows the closing page): it stands for the end of the set,
+    // and keeps its name while levels are added before it.
+    return k == count ? std::string(kEndLevelFileName) : LevelFileName(k, level_name);
+}
+
 void WriteLevelSources(const LevelSetRecord& set, const fs::path& dir) {
     fs::create_directories(dir);
     SetSource source;
     source.Title = set.Title;
     source.Reserved = set.Reserved;
     for (std::size_t k = 0; k < set.Levels.size(); ++k) {
-        // The last level is never played (choosing it shows the closing page): it stands for the end of the set,
-        // and keeps its name while levels are added before it.
-        const bool last = k + 1 == set.Levels.size();
-        const std::string file =
-            last ? std::string(kEndLevelFileName) : LevelFileName(static_cast<int>(k + 1), set.Levels[k].Title);
+        const std::string file = SourceFileName(static_cast<std::int32_t>(k + 1),
+                                                static_cast<std::int32_t>(set.Levels.size()), set.Levels[k].Title);
         kit::WriteFileAtomically((dir / file).string(), FormatLevelSource(set.Levels[k]));
         source.LevelFiles.push_back(file);
     }

@@ -2,7 +2,9 @@
 // and decompiles through these, and the level editor saves each level's source beside the level-set file.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "level/level_record.h"
 
@@ -12,9 +14,11 @@ namespace level {
 // line of the first problem.
 LevelSetRecord ReadLevelSources(const std::filesystem::path& dir);
 
-// Writes dir/levelset.txt and one file per level (LevelFileName; the last one kEndLevelFileName), each
-// atomically, creating dir if needed.
+// Writes dir/levelset.txt and one file per level (SourceFileName), each atomically, creating dir if needed.
 void WriteLevelSources(const LevelSetRecord& set, const std::filesystem::path& dir);
+
+// The source file of level k (1-based) of a set of `count` levels: LevelFileName, the last one kEndLevelFileName.
+std::string SourceFileName(std::int32_t k, std::int32_t count, const std::string& level_name);
 
 // The whole text file at `path`; SourceError when it cannot be read.
 std::string ReadSourceText(const std::filesystem::path& path);
