@@ -26,7 +26,8 @@ using Type = kit::WindowEvent::Type;
 // The program over a scratch copy of the data, its editor open on a 99 x 99 level of every tile in turn.
 class EditorOnLargestLevel {
 public:
-    EditorOnLargestLevel() : dir_(fs::temp_directory_path() / ("brambulon-bench-editor-" + std::to_string(::getpid()))) {
+    EditorOnLargestLevel()
+        : dir_(fs::temp_directory_path() / ("brambulon-bench-editor-" + std::to_string(::getpid()))) {
         fs::create_directories(dir_);
         for (const auto& entry : fs::directory_iterator(BRAMBULON_BIN_DIR)) {
             const std::string ext = entry.path().extension().string();

@@ -75,9 +75,11 @@ void DrawPalette(TMainForm& form, const EditorScreen& e) {
     // The two chosen tiles, each framed in its own colour (the right one inside the left's when they are one).
     const kit::Rect left = PaletteTileRect(e.LeftTile), right = PaletteTileRect(e.RightTile);
     if (left.w > 0) Outline(s, left, 2, kit::Rgb565(255, 255, 0));
-    if (right.w > 0) Outline(s, kit::Rect{right.x + 2, right.y + 2, right.w - 4, right.h - 4}, 2, kit::Rgb565(0, 255, 255));
+    if (right.w > 0)
+        Outline(s, kit::Rect{right.x + 2, right.y + 2, right.w - 4, right.h - 4}, 2, kit::Rgb565(0, 255, 255));
     const kit::Rect hover = PaletteTileRect(e.PaletteHover);
-    if (hover.w > 0) Outline(s, kit::Rect{hover.x - 1, hover.y - 1, hover.w + 2, hover.h + 2}, 1, kit::Rgb565(255, 255, 255));
+    if (hover.w > 0)
+        Outline(s, kit::Rect{hover.x - 1, hover.y - 1, hover.w + 2, hover.h + 2}, 1, kit::Rgb565(255, 255, 255));
 }
 
 }  // namespace app

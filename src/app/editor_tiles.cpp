@@ -44,9 +44,8 @@ void Shrink(const kit::Surface& cell, kit::Surface& sheet, std::int32_t zoom, in
                     ++n;
                 }
             }
-            sheet.Set(x + dx, y + dy,
-                      kit::Rgb565(static_cast<std::uint8_t>((r + n / 2) / n), static_cast<std::uint8_t>((g + n / 2) / n),
-                                  static_cast<std::uint8_t>((b + n / 2) / n)));
+            auto mean = [n](unsigned sum) { return static_cast<std::uint8_t>((sum + n / 2) / n); };
+            sheet.Set(x + dx, y + dy, kit::Rgb565(mean(r), mean(g), mean(b)));
         }
     }
 }

@@ -158,7 +158,8 @@ void MoveCursor(EditorScreen& e, std::int32_t rows, std::int32_t cols) {
 }
 
 void ZoomBy(EditorScreen& e, int steps) {
-    const int step = std::clamp(static_cast<int>(ZoomStep(e.Zoom)) - steps, 0, static_cast<int>(kEditorZooms.size()) - 1);
+    const int last = static_cast<int>(kEditorZooms.size()) - 1;
+    const int step = std::clamp(static_cast<int>(ZoomStep(e.Zoom)) - steps, 0, last);
     const std::int32_t zoom = kEditorZooms[static_cast<std::size_t>(step)];
     KeepCursorInLevel(e);
     // The point of the picture at the middle of the cursor's cell, if the map shows it.
@@ -203,7 +204,7 @@ void EditorWheel(EditorScreen& e, int notches) {
 }
 
 void PrepareView(TMainForm& form, EditorScreen& e) {
-    if (e.Zoom != kEditorZooms[ZoomStep(e.Zoom)]) e.Zoom = kEditorZooms[ZoomStep(e.Zoom)];
+    e.Zoom = kEditorZooms[ZoomStep(e.Zoom)];
     KeepCursorInLevel(e);
     ClampView(e);
     e.Tiles.Make(form.patratele, form.LoadedTileSet);
