@@ -16,6 +16,7 @@
 #include "kit/display.h"
 #include "level/level_checks.h"
 #include "level/legend.h"
+#include "level/tile_code.h"
 #include "support/allocation_counter.h"
 
 namespace {
@@ -102,13 +103,16 @@ void BM_EditorFrame99x99At4PxWithPalette(benchmark::State& state) { FrameAtTheSm
 BENCHMARK(BM_EditorFrame99x99At4PxWithPalette)->Unit(benchmark::kMicrosecond);
 
 // A drag of 400 pointer events over the whole map, painting every cell it crosses; the press and the release
-// (which open and close the undo step) are outside the count.
+// (which open and close the undo step) are outside the count and the time.
 void BM_EditorDragAcrossTheMap(benchmark::State& state) {
     EditorOnLargestLevel editor;
     if (!editor.Ready()) state.SkipWithError("the editor did not open at 4 pixels a tile");
     std::size_t allocations = 0;
+    int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // Every drag paints over the last one's cells with another tile.
+        editor.form->Editor.LeftTile = ++k % 2 ? level::Boulder : level::Infotron;
         editor.Send(Type::kMouseMove, 10, 10);
         editor.Send(Type::kMouseDown, 10, 10);
         state.ResumeTiming();

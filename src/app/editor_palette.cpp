@@ -6,6 +6,7 @@
 #include "frontend/menu_widgets.h"
 #include "level/legend.h"
 #include "level/level_checks.h"
+#include "level/tile_code.h"
 
 namespace app {
 
@@ -13,10 +14,11 @@ namespace {
 
 constexpr int kColumns = 7;
 constexpr int kTile = 40;
-constexpr int kPitch = kTile + 1;  // a dark line between tiles keeps alike ones apart
-constexpr int kGridX = kPaletteRect.x + 7;
-constexpr int kGridY = 28;
-constexpr int kTitleY = 5;
+// The panel is framed as the game frames a level, in its pieces at 10 pixels.
+constexpr int kFrame = 10;
+constexpr int kGridX = kPaletteRect.x + kFrame;
+constexpr int kGridY = 30;
+constexpr int kTitleY = kFrame;
 
 bool Holds(const kit::Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
 
@@ -33,13 +35,13 @@ kit::Rect PaletteTileRect(std::int32_t code) {
     if (!level::IsLevelCode(code)) return {};
     int index = 0;
     for (std::int32_t c = 0; c < code; ++c) index += level::IsLevelCode(c) ? 1 : 0;
-    return kit::Rect{kGridX + index % kColumns * kPitch, kGridY + index / kColumns * kPitch, kTile, kTile};
+    return kit::Rect{kGridX + index % kColumns * kTile, kGridY + index / kColumns * kTile, kTile, kTile};
 }
 
 std::int32_t PaletteCodeAt(int x, int y) {
     if (x < kGridX || y < kGridY) return -1;
-    const int col = (x - kGridX) / kPitch, row = (y - kGridY) / kPitch;
-    if (col >= kColumns || (x - kGridX) % kPitch >= kTile || (y - kGridY) % kPitch >= kTile) return -1;
+    const int col = (x - kGridX) / kTile, row = (y - kGridY) / kTile;
+    if (col >= kColumns) return -1;
     int index = row * kColumns + col;
     for (std::int32_t c = 0; c <= level::kLastLegendCode; ++c) {
         if (!level::IsLevelCode(c)) continue;
@@ -60,13 +62,23 @@ bool PaletteMouse(EditorScreen& e, const kit::WindowEvent& event) {
 void DrawPalette(TMainForm& form, const EditorScreen& e) {
     if (!e.PaletteShown) return;
     kit::Surface& s = form.dxdraw;
-    // The panel in the colours of the game's steel frame, on the status line's blue.
-    s.FillRect(kPaletteRect, kit::Rgb565(0, 0, 64));
-    Outline(s, kPaletteRect, 3, kit::Rgb565(150, 160, 178));
-    Outline(s, kit::Rect{kPaletteRect.x + 3, kPaletteRect.y + 3, kPaletteRect.w - 6, kPaletteRect.h - 6}, 1,
-            kit::Rgb565(60, 66, 84));
+    const kit::Rect& p = kPaletteRect;
+    s.FillRect(p, kit::Rgb565(0, 0, 64));
+    const int last_x = p.x + p.w - kFrame, bottom = p.y + p.h - kFrame;
+    for (int x = p.x + kFrame; x < last_x; x += kFrame) {
+        e.Tiles.Draw(s, kFrame, level::FrameHorizontal, 0, x, p.y);
+        e.Tiles.Draw(s, kFrame, level::FrameHorizontal, 0, x, bottom);
+    }
+    for (int y = p.y + kFrame; y < bottom; y += kFrame) {
+        e.Tiles.Draw(s, kFrame, level::FrameVertical, 0, p.x, y);
+        e.Tiles.Draw(s, kFrame, level::FrameVertical, 0, last_x, y);
+    }
+    e.Tiles.Draw(s, kFrame, level::FrameTopLeft, 0, p.x, p.y);
+    e.Tiles.Draw(s, kFrame, level::FrameTopRight, 0, last_x, p.y);
+    e.Tiles.Draw(s, kFrame, level::FrameBottomLeft, 0, p.x, bottom);
+    e.Tiles.Draw(s, kFrame, level::FrameBottomRight, 0, last_x, bottom);
     const std::string_view title = e.PaletteHover >= 0 ? editor::TileName(e.PaletteHover) : "Tiles";
-    form.Canvas.TextOut(s, kGridX, kTitleY, title, frontend::kMenuTextSize, frontend::kGreen);
+    form.Canvas.TextOut(s, kGridX + 2, kTitleY, title, frontend::kMenuTextSize, frontend::kGreen);
     for (std::int32_t c = 0; c <= level::kLastLegendCode; ++c) {
         const kit::Rect r = PaletteTileRect(c);
         if (r.w == 0) continue;

@@ -14,7 +14,7 @@ class TMainForm;
 struct EditorScreen;
 
 // The panel's place on the picture, beside the map and above the status line.
-inline constexpr int kPaletteWidth = 302;
+inline constexpr int kPaletteWidth = 300;
 inline constexpr kit::Rect kPaletteRect{kit::kScreenWidth - kPaletteWidth, 0, kPaletteWidth, 440};
 
 // The code of the palette's tile at a point of the picture; -1 where there is none.
