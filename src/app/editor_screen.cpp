@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/editor_palette.h"
 #include "app/editor_view.h"
 #include "app/main_form.h"
 #include "editor/tile_names.h"
@@ -19,20 +20,6 @@
 namespace app {
 
 namespace {
-
-// The number keys' tiles, 1 to 9 then 0: the ones a level is mostly made of.
-constexpr std::array<std::int32_t, 10> kNumberTiles = {
-    level::SoftGround, level::Infotron, level::Boulder, level::CircuitA, 40,
-    level::Exit,       level::PortRight, level::BombItem, level::EnemyStartA, level::Empty};
-
-// The next code a level may hold after (step 1) or before (step -1) the tool's, round the legend.
-std::int32_t NextLevelCode(std::int32_t code, std::int32_t step) {
-    for (std::int32_t k = 0; k <= level::kLastLegendCode; ++k) {
-        code = (code + step + level::kLastLegendCode + 1) % (level::kLastLegendCode + 1);
-        if (level::IsLevelCode(code)) return code;
-    }
-    return code;
-}
 
 void Leave(TMainForm& form, EditorScreen& e) {
     if (e.Doc.StrokeOpen()) e.Doc.EndStroke();
@@ -84,15 +71,7 @@ void EditorEdited(EditorScreen& e) {
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     if (!e.Open) return;
     if (TestPlayKeyDown(e, key, mods)) return;
-    namespace k = kit::keys;
-    if (key == k::kUp) Scroll(e, -1, 0);
-    if (key == k::kDown) Scroll(e, 1, 0);
-    if (key == k::kLeft) Scroll(e, 0, -1);
-    if (key == k::kRight) Scroll(e, 0, 1);
-    if (key == k::kPageUp) e.LeftTile = NextLevelCode(e.LeftTile, -1);
-    if (key == k::kPageDown) e.LeftTile = NextLevelCode(e.LeftTile, 1);
-    if (key >= '0' && key <= '9' && !mods.ctrl && !mods.alt)
-        e.LeftTile = kNumberTiles[static_cast<std::size_t>(key == '0' ? 9 : key - '1')];
+    ViewKeyDown(e, key, mods);
     // Undo and redo wait for a drag to end: its stroke is one step.
     if (mods.ctrl && !e.Doc.StrokeOpen()) {
         if (key == 'z' && e.Doc.Undo()) EditorEdited(e);
@@ -112,7 +91,7 @@ void TMainForm::OpenEditor(const std::string& path, std::uint8_t return_to) {
     e.Open = true;
     e.ReturnTo = return_to;
     e.ScrollRow = e.ScrollCol = 0;
-    e.CursorRow = e.CursorCol = 0;
+    e.CursorRow = e.CursorCol = 1;
     e.SaveRequest = false;
     e.LeaveWarned = false;
     e.SavedConfiguredSet = false;
@@ -152,9 +131,11 @@ void EditorFrame(TMainForm& form, std::int32_t) {
             std::fprintf(stderr, "brambulon: cannot load the tile set \"%s\": %s\n", l.TileSetName.c_str(), err.what());
         }
     }
+    PrepareView(form, e);
     form.dxdraw.Fill(0);
     if (form.dxdraw.Blind()) return;
     DrawMap(form, e);
+    DrawPalette(form, e);
     form.dxdraw.FillRect(kit::Rect{0, kEditorMapHeight, kit::kScreenWidth, kit::kScreenHeight - kEditorMapHeight},
                          kit::Rgb565(0, 0, 64));
     DrawStatus(form, e);

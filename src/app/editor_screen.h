@@ -1,7 +1,7 @@
 // The level editor's screen: a level set open in the editor's document, the level shown as its map of real tile
 // pictures with a status line under it. The left button paints the chosen tile and the right one empty ground, a
-// drag being one undo step; number keys (and Page Up / Page Down through every code a level may hold) choose the
-// tile, the arrows scroll, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the editor was
+// drag being one undo step; number keys, Page Up / Page Down and the palette choose the tiles, the arrows move the
+// keyboard cursor, + and - zoom, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the editor was
 // opened from (over unsaved changes, a second Escape). Opened from the player screen with F2 or by
 // `brambulon --edit [FILE]`.
 #pragma once
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/editor_test_play.h"
+#include "app/editor_tiles.h"
 #include "editor/level_document.h"
 #include "kit/keys.h"
 
@@ -29,11 +30,14 @@ struct EditorScreen {
     EditorTool Tool = EditorTool::kBrush;
     std::int32_t LeftTile = 20;  // the code the left button paints (a boulder to begin with)
     std::int32_t RightTile = 15;  // and the right one (empty ground)
-    std::int32_t Zoom = 40;     // pixels a tile on the map
-    // The place of the grid at the top left of the map (0, 0: the frame's corner), and the cell of the level under
-    // the pointer (0, 0 when it points at none).
+    std::int32_t Zoom = 40;     // pixels a tile on the map, one of kEditorZooms
+    // The place of the grid at the top left of the map (0, 0: the frame's corner), and the keyboard cursor: a cell
+    // of the level, moved by the arrows and set by the pointer over the map.
     std::int32_t ScrollRow = 0, ScrollCol = 0;
-    std::int32_t CursorRow = 0, CursorCol = 0;
+    std::int32_t CursorRow = 1, CursorCol = 1;
+    bool PaletteShown = false;
+    std::int32_t PaletteHover = -1;  // the palette's tile under the pointer
+    EditorTiles Tiles;
     // Where on the grid a drag last painted; a row of -1 while the pointer is off the map.
     std::int32_t DragRow = -1, DragCol = -1;
     kit::MouseButton DragButton = kit::MouseButton::kLeft;
@@ -47,6 +51,8 @@ struct EditorScreen {
     bool Checked = false;
     std::int32_t WarningCount = 0;
     EditorTestPlay TestPlay;
+    std::int32_t InfotronsOnMap = 0;
+    char FirstWarning[160] = {};
 };
 
 // An edit was made: the last save's notice and a pending leave warning go.
@@ -54,6 +60,8 @@ void EditorEdited(EditorScreen& e);
 // The editor's window events, as they come between frames.
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event);
+// The mouse wheel: a notch away from the player zooms in a step, one towards zooms out.
+void EditorWheel(EditorScreen& e, int notches);
 // One frame of the editor's screen: leaving, saving, then the picture.
 void EditorFrame(TMainForm& form, std::int32_t lag_ms);
 

@@ -1,5 +1,6 @@
 #include "app/editor_screen.h"
 
+#include "app/editor_palette.h"
 #include "app/editor_view.h"
 #include "level/tile_code.h"
 
@@ -8,6 +9,7 @@ namespace app {
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event) {
     if (!e.Open) return;
     using Type = kit::WindowEvent::Type;
+    if (PaletteMouse(e, event)) return;
     PointAt(e, event.x, event.y);
     const MapCell at = MapCellAt(e, event.x, event.y);
     const bool on_map = at.OnMap;

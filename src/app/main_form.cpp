@@ -212,6 +212,9 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
         if (CurrentScreen == scrEditor) EditorMouse(Editor, e);
         Input.MouseDown = false;
         break;
+    case Type::kMouseWheel:
+        if (CurrentScreen == scrEditor) EditorWheel(Editor, e.wheel);
+        break;
     case Type::kFocusGained:
         DXTimerActivate();
         break;

@@ -105,6 +105,18 @@ EventLineKind EventsOfLine(const Line& line, const kit::KeyboardState& keyboard,
         events.push_back(e);
         return EventLineKind::kEvents;
     }
+    if (c == "wheel") {
+        const auto notches = line.args.size() == 1 ? ParseInt(line.args[0]) : std::nullopt;
+        if (!notches || *notches == 0 || *notches < -100 || *notches > 100)
+            return wrong("wheel needs the notches turned, -100 to 100 and not 0 (above 0: away from the player)");
+        kit::WindowEvent e;
+        e.type = Type::kMouseWheel;
+        e.x = mouse_x;
+        e.y = mouse_y;
+        e.wheel = static_cast<int>(*notches);
+        events.push_back(e);
+        return EventLineKind::kEvents;
+    }
     return EventLineKind::kNotAnEvent;
 }
 
@@ -156,6 +168,9 @@ EventScript ScriptLineOf(const kit::WindowEvent& e, std::optional<std::uint8_t>&
     case Type::kPadDown:
     case Type::kPadUp:
         line = std::string(e.type == Type::kPadDown ? "pad down " : "pad up ") + std::string(kit::PadButtonName(e.pad));
+        return EventScript::kLine;
+    case Type::kMouseWheel:
+        line = "wheel " + std::to_string(e.wheel);
         return EventScript::kLine;
     case Type::kClose:
         return EventScript::kNone;

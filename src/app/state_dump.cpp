@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/editor_view.h"
 #include "kit/decimal.h"
 #include "level/level_hash.h"
 #include "sim/play_hash.h"
@@ -291,8 +292,9 @@ StateDump DumpState(const TMainForm& f) {
     d.emplace_back("EndLineNewRecord", Bool(f.EndLine.new_record));
     d.emplace_back("RecordsChosen", n(f.RecordsPage.Chosen));
     d.emplace_back("ReplayPlaying", Bool(f.Replay != nullptr));
-    // The editor's state, while it is open: the tile the left button paints, the cell under the pointer, the
-    // zoom, the level's fingerprint, the undo steps and whether anything is unsaved.
+    // The editor's state, while it is open: the tiles the buttons paint, the keyboard cursor and the code under
+    // it, the zoom and scroll, the palette and its tile under the pointer, the level's fingerprint, the undo steps
+    // and whether anything is unsaved.
     if (f.Editor.Open) {
         const EditorScreen& e = f.Editor;
         d.emplace_back("Editor", Object()
@@ -302,6 +304,13 @@ StateDump DumpState(const TMainForm& f) {
                                      .Add("CursorRow", n(e.CursorRow))
                                      .Add("CursorCol", n(e.CursorCol))
                                      .Add("Zoom", n(e.Zoom))
+                                     .Add("ScrollRow", n(e.ScrollRow))
+                                     .Add("ScrollCol", n(e.ScrollCol))
+                                     .Add("CursorCode", n(InsideLevel(e, e.CursorRow, e.CursorCol)
+                                                              ? e.Doc.Level().Cell(e.CursorRow, e.CursorCol).Code
+                                                              : -1))
+                                     .Add("Palette", Bool(e.PaletteShown))
+                                     .Add("PaletteHover", n(e.PaletteHover))
                                      .Add("Level", n(e.Doc.Current()))
                                      .Add("LevelHash", String(HashText(e.Doc.Hash())))
                                      .Add("UndoDepth", Number(static_cast<long long>(e.Doc.UndoDepth())))

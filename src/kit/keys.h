@@ -33,6 +33,8 @@ constexpr Key kRight = kScancodeBit | 79;
 constexpr Key kLeft = kScancodeBit | 80;
 constexpr Key kDown = kScancodeBit | 81;
 constexpr Key kUp = kScancodeBit | 82;
+constexpr Key kKpMinus = kScancodeBit | 86;
+constexpr Key kKpPlus = kScancodeBit | 87;
 constexpr Key kKpEnter = kScancodeBit | 88;
 constexpr Key kKp2 = kScancodeBit | 90;
 constexpr Key kKp4 = kScancodeBit | 92;
@@ -80,6 +82,7 @@ struct WindowEvent {
         kClose,        // the system menu, Alt+F4 or the window's close button
         kPadDown,      // a game controller's button (any pad's) went down or up
         kPadUp,
+        kMouseWheel,   // the wheel turned by `wheel` notches: above 0 away from the player, below 0 towards
     };
     Type type = Type::kKeyDown;
     Key key = keys::kUnknown;
@@ -89,6 +92,7 @@ struct WindowEvent {
     int x = 0, y = 0;
     MouseButton button = MouseButton::kLeft;
     PadButton pad = PadButton::kUp;
+    int wheel = 0;
 };
 
 }  // namespace kit

@@ -249,6 +249,11 @@ private:
                          : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::kMiddle
                                                                 : MouseButton::kLeft;
             return true;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.y == 0) return false;
+            out.type = WindowEvent::Type::kMouseWheel;
+            out.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            return true;
         case SDL_CONTROLLERDEVICEADDED:
             OpenPad(e.cdevice.which);
             return false;

@@ -93,6 +93,7 @@ public:
         emscripten_set_mousemove_callback(kCanvas, this, 1, OnMouse);
         emscripten_set_mousedown_callback(kCanvas, this, 1, OnMouse);
         emscripten_set_mouseup_callback(kCanvas, this, 1, OnMouse);
+        emscripten_set_wheel_callback(kCanvas, this, 1, OnWheel);
         emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, 1, OnFocus);
         emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, 1, OnFocus);
         emscripten_set_fullscreenchange_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, 1, OnFullScreenChange);
@@ -214,6 +215,16 @@ private:
         w.button = e->button == 2 ? MouseButton::kRight : e->button == 1 ? MouseButton::kMiddle : MouseButton::kLeft;
         d->Queue(w);
         return type == EMSCRIPTEN_EVENT_MOUSEMOVE ? EM_FALSE : EM_TRUE;
+    }
+
+    // The page scrolls down for a positive delta: a notch towards the player.
+    static EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* self) {
+        if (e->deltaY == 0) return EM_FALSE;
+        WindowEvent w;
+        w.type = WindowEvent::Type::kMouseWheel;
+        w.wheel = e->deltaY < 0 ? 1 : -1;
+        static_cast<WebDisplay*>(self)->Queue(w);
+        return EM_TRUE;
     }
 
     static EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void* self) {
