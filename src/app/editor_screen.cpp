@@ -49,19 +49,6 @@ void Leave(TMainForm& form, EditorScreen& e) {
     form.SwitchScreen(e.ReturnTo);
 }
 
-void Save(TMainForm& form, EditorScreen& e) {
-    e.SaveRequest = false;
-    try {
-        e.Doc.Save(e.Doc.Path(), {});
-        e.Notice = "Saved.";
-        e.LeaveWarned = false;
-        if (!form.LevelsFilePath.empty() && e.Doc.Path() == form.LevelsFilePath) e.SavedConfiguredSet = true;
-    } catch (const std::exception& err) {
-        std::fprintf(stderr, "brambulon: %s\n", err.what());
-        e.Notice = "Not saved: the file cannot be written.";
-    }
-}
-
 }  // namespace
 
 const char* EditorToolName(EditorTool tool) {
@@ -76,20 +63,28 @@ const char* EditorToolName(EditorTool tool) {
     return "brush";
 }
 
-void EditorEdited(EditorScreen& e) {
-    e.Notice.clear();
-    e.LeaveWarned = false;
+void EditorEdited(EditorScreen& e) { e.Notice.clear(); }
+
+void EditorTyped(EditorScreen& e, std::uint8_t c) {
+    if (e.Open) EditorDialogTyped(e, c);
+}
+
+bool EditorAsksBeforeClosing(EditorScreen& e) {
+    if (!e.Open || !e.Doc.Unsaved()) return false;
+    AskBeforeLeaving(e, true);
+    return true;
 }
 
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     if (!e.Open) return;
+    if (EditorDialogKeyDown(e, key, mods) || EditorSetKeyDown(e, key, mods)) return;
     namespace k = kit::keys;
     if (key == k::kUp) Scroll(e, -1, 0);
     if (key == k::kDown) Scroll(e, 1, 0);
     if (key == k::kLeft) Scroll(e, 0, -1);
     if (key == k::kRight) Scroll(e, 0, 1);
-    if (key == k::kPageUp) e.LeftTile = NextLevelCode(e.LeftTile, -1);
-    if (key == k::kPageDown) e.LeftTile = NextLevelCode(e.LeftTile, 1);
+    if (key == k::kPageUp && !mods.ctrl && !mods.alt) e.LeftTile = NextLevelCode(e.LeftTile, -1);
+    if (key == k::kPageDown && !mods.ctrl && !mods.alt) e.LeftTile = NextLevelCode(e.LeftTile, 1);
     if (key >= '0' && key <= '9' && !mods.ctrl && !mods.alt)
         e.LeftTile = kNumberTiles[static_cast<std::size_t>(key == '0' ? 9 : key - '1')];
     // Undo and redo wait for a drag to end: its stroke is one step.
@@ -113,7 +108,9 @@ void TMainForm::OpenEditor(const std::string& path, std::uint8_t return_to) {
     e.ScrollRow = e.ScrollCol = 0;
     e.CursorRow = e.CursorCol = 0;
     e.SaveRequest = false;
-    e.LeaveWarned = false;
+    e.Dialogs = EditorDialogState{};
+    e.Dialogs.TileSets = TileSetsIn(ProgramDir());
+    e.SetRequests = EditorSetRequests{};
     e.SavedConfiguredSet = false;
     e.Checked = false;
     e.Notice.clear();
@@ -127,17 +124,36 @@ void EditorFrame(TMainForm& form, std::int32_t) {
         form.SwitchScreen(e.ReturnTo);
         return;
     }
-    // Escape over unsaved changes only warns: a second one, with nothing edited between, leaves without saving.
+    // Escape answers an open dialog first; over unsaved changes it asks before leaving.
     if (form.Input.EscapePressed) {
         form.Input.EscapePressed = false;
-        if (!e.Doc.Unsaved() || e.LeaveWarned) {
-            Leave(form, e);
+        if (!EditorDialogEscape(e)) {
+            if (!e.Doc.Unsaved()) {
+                Leave(form, e);
+                return;
+            }
+            AskBeforeLeaving(e, false);
+        }
+    }
+    if (e.SaveRequest) EditorSave(form, e);
+    // The leave question's answer: a save that fails keeps the editor open, its notice saying why.
+    EditorDialogState& d = e.Dialogs;
+    if (d.SaveThenLeave) {
+        d.SaveThenLeave = false;
+        EditorSave(form, e);
+        d.LeaveNow = !e.Doc.Unsaved();
+        if (!d.LeaveNow) d.CloseWindowAfter = false;
+    }
+    if (d.LeaveNow) {
+        d.LeaveNow = false;
+        if (d.CloseWindowAfter) {
+            form.FormClose();
             return;
         }
-        e.LeaveWarned = true;
-        e.Notice = "Unsaved! Escape again leaves without saving, Ctrl+S saves.";
+        Leave(form, e);
+        return;
     }
-    if (e.SaveRequest) Save(form, e);
+    EditorSetFrame(form, e);
     // The tiles are the level's own set, read as a level start reads it; a set that cannot be read draws nothing.
     const level::LevelRecord& l = e.Doc.Level();
     if (l.TileSetName != form.LoadedTileSet && l.TileSetName != e.TriedTileSet && !l.TileSetName.empty()) {
@@ -156,6 +172,7 @@ void EditorFrame(TMainForm& form, std::int32_t) {
     form.dxdraw.FillRect(kit::Rect{0, kEditorMapHeight, kit::kScreenWidth, kit::kScreenHeight - kEditorMapHeight},
                          kit::Rgb565(0, 0, 64));
     DrawStatus(form, e);
+    DrawEditorDialog(form, e);
     frontend::DrawMouseCursor(form.MenuView);
 }
 

@@ -2,13 +2,15 @@
 // pictures with a status line under it. The left button paints the chosen tile and the right one empty ground, a
 // drag being one undo step; number keys (and Page Up / Page Down through every code a level may hold) choose the
 // tile, the arrows scroll, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the editor was
-// opened from (over unsaved changes, a second Escape). Opened from the player screen with F2 or by
+// opened from (over unsaved changes it asks first). Opened from the player screen with F2 or by
 // `brambulon --edit [FILE]`.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "app/editor_dialog.h"
+#include "app/editor_level_set.h"
 #include "editor/level_document.h"
 #include "kit/keys.h"
 
@@ -37,7 +39,8 @@ struct EditorScreen {
     std::int32_t DragRow = -1, DragCol = -1;
     kit::MouseButton DragButton = kit::MouseButton::kLeft;
     bool SaveRequest = false;
-    bool LeaveWarned = false;  // Escape over unsaved changes was pressed once: the next one leaves
+    EditorDialogState Dialogs;
+    EditorSetRequests SetRequests;
     std::string Notice;  // what the last save did, on the status line until the next edit
     bool SavedConfiguredSet = false;  // the game's own set was written: it is read again on leaving
     std::string TriedTileSet;  // a tile set that would not load is not tried again every frame
@@ -47,11 +50,15 @@ struct EditorScreen {
     std::int32_t WarningCount = 0;
 };
 
-// An edit was made: the last save's notice and a pending leave warning go.
+// An edit was made: the last save's notice goes.
 void EditorEdited(EditorScreen& e);
 // The editor's window events, as they come between frames.
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
+void EditorTyped(EditorScreen& e, std::uint8_t c);
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event);
+// Closing the window over unsaved changes: the editor asks first (true), and closes the program itself once
+// answered; false when nothing stands in the way.
+bool EditorAsksBeforeClosing(EditorScreen& e);
 // One frame of the editor's screen: leaving, saving, then the picture.
 void EditorFrame(TMainForm& form, std::int32_t lag_ms);
 

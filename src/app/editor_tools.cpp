@@ -6,7 +6,7 @@
 namespace app {
 
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event) {
-    if (!e.Open) return;
+    if (!e.Open || EditorDialogMouse(e, event)) return;
     using Type = kit::WindowEvent::Type;
     PointAt(e, event.x, event.y);
     const MapCell at = MapCellAt(e, event.x, event.y);

@@ -120,7 +120,8 @@ void DrawStatus(TMainForm& form, EditorScreen& e) {
     std::snprintf(counts, sizeof counts, "  Infotrons %d / %s  Warnings %d%s", static_cast<int>(InfotronsOnMap(l)),
                   needed.c_str(), static_cast<int>(e.WarningCount), e.Doc.Unsaved() ? "  *" : "");
     form.Canvas.TextOut(s, 6, kStatusY, cell + counts, 12, kStatusColour);
-    const std::string second = "Level " + std::to_string(e.Doc.Current()) + "  Tile: " +
+    const std::string second = "Level " + std::to_string(e.Doc.Current()) + "/" + std::to_string(e.Doc.LevelCount()) +
+                               "  Tile: " +
                                std::string(editor::TileName(e.LeftTile)) + "   " + e.Notice;
     form.Canvas.TextOut(s, 6, kStatusY + 16, second, 12, e.Notice.empty() ? kStatusColour : kNoticeColour);
 }

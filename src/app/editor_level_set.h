@@ -1,0 +1,34 @@
+// The level editor's work on the set as a whole: stepping between its levels, inserting, duplicating, deleting and
+// moving them, the level shown as text through the system clipboard, the player's start put at the cursor, and
+// saving the set with each level's text source beside it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "kit/keys.h"
+
+namespace app {
+
+class TMainForm;
+struct EditorScreen;
+
+// Requests the frame carries out, for the work that needs the window (the clipboard).
+struct EditorSetRequests {
+    bool CopyText = false;
+    bool PasteText = false;
+};
+
+// The set's keys (and P, G); true when the key was one of them.
+bool EditorSetKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
+// The clipboard requests of the events since the last frame, then the scroll and the cursor kept within the level
+// shown, which a step to another level, an undo or a resize may have changed.
+void EditorSetFrame(TMainForm& form, EditorScreen& e);
+// Writes the set to its file atomically and each level's text source to the folder beside it; a file that cannot
+// be written leaves everything as it was, unsaved, and says why on the status line.
+void EditorSave(TMainForm& form, EditorScreen& e);
+// The tile sets in the program's folder a level may use: every picture archive but the game's and the menus'.
+std::vector<std::string> TileSetsIn(const std::string& folder);
+
+}  // namespace app
