@@ -31,6 +31,30 @@ void SetStep(EditorScreen& e, bool changed, const char* refused) {
 // The first line of a reader's message: the status line has room for one.
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
+// The window's clipboard is there whenever the editor is open in one.
+void CopyLevelText(EditorScreen& e) {
+    if (!e.Clipboard) return;
+    e.Clipboard->SetClipboardText(e.Doc.LevelText());
+    e.Notice = "The level is on the clipboard as text.";
+}
+
+void PasteLevelText(EditorScreen& e) {
+    if (!e.Clipboard) return;
+    const std::string text = e.Clipboard->ClipboardText();
+    if (text.empty()) {
+        e.Notice = "The clipboard holds no text.";
+        return;
+    }
+    try {
+        e.Doc.PasteLevelText(text);
+        EditorEdited(e);
+        e.Notice = "The level was pasted from the clipboard.";
+    } catch (const std::exception& err) {
+        std::fprintf(stderr, "brambulon: %s\n", err.what());
+        e.Notice = "Not a level: " + FirstLine(err.what());
+    }
+}
+
 }  // namespace
 
 bool EditorSetKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
@@ -45,8 +69,8 @@ bool EditorSetKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     else if (plain && key == kInsert) SetStep(e, e.Doc.InsertLevel(), kFull);
     else if (ctrl && !mods.shift && key == 'd') SetStep(e, e.Doc.DuplicateLevel(), kFull);
     else if (ctrl && key == kDelete) AskBeforeDeleting(e);
-    else if (ctrl && mods.shift && key == 'c') e.SetRequests.CopyText = true;
-    else if (ctrl && mods.shift && key == 'v') e.SetRequests.PasteText = true;
+    else if (ctrl && mods.shift && key == 'c') CopyLevelText(e);
+    else if (ctrl && mods.shift && key == 'v') PasteLevelText(e);
     else if (plain && !mods.shift && key == 'p') OpenProperties(e);
     else if (plain && !mods.shift && key == 'g') {
         if (e.CursorRow > 0 && e.Doc.SetStart(e.CursorRow, e.CursorCol)) EditorEdited(e);
@@ -56,25 +80,7 @@ bool EditorSetKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     return true;
 }
 
-void EditorSetFrame(TMainForm& form, EditorScreen& e) {
-    EditorSetRequests& r = e.SetRequests;
-    if (r.CopyText) {
-        r.CopyText = false;
-        form.Display().SetClipboardText(e.Doc.LevelText());
-        e.Notice = "The level is on the clipboard as text.";
-    }
-    if (r.PasteText) {
-        r.PasteText = false;
-        const std::string text = form.Display().ClipboardText();
-        try {
-            e.Doc.PasteLevelText(text);
-            EditorEdited(e);
-            e.Notice = "The level was pasted from the clipboard.";
-        } catch (const std::exception& err) {
-            std::fprintf(stderr, "brambulon: %s\n", err.what());
-            e.Notice = text.empty() ? "The clipboard holds no text." : "Not a level: " + FirstLine(err.what());
-        }
-    }
+void EditorSetFrame(EditorScreen& e) {
     const level::LevelRecord& l = e.Doc.Level();
     Scroll(e, 0, 0);
     if (e.CursorRow > l.Height || e.CursorCol > l.Width) e.CursorRow = e.CursorCol = 0;

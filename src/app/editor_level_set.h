@@ -14,17 +14,11 @@ namespace app {
 class TMainForm;
 struct EditorScreen;
 
-// Requests the frame carries out, for the work that needs the window (the clipboard).
-struct EditorSetRequests {
-    bool CopyText = false;
-    bool PasteText = false;
-};
-
-// The set's keys (and P, G); true when the key was one of them.
+// The set's keys, the clipboard's and P, G; true when the key was one of them.
 bool EditorSetKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
-// The clipboard requests of the events since the last frame, then the scroll and the cursor kept within the level
-// shown, which a step to another level, an undo or a resize may have changed.
-void EditorSetFrame(TMainForm& form, EditorScreen& e);
+// The scroll and the cursor kept within the level shown, which a step to another level, an undo or a resize may
+// have changed.
+void EditorSetFrame(EditorScreen& e);
 // Writes the set to its file atomically and each level's text source to the folder beside it; a file that cannot
 // be written leaves everything as it was, unsaved, and says why on the status line.
 void EditorSave(TMainForm& form, EditorScreen& e);

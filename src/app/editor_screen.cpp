@@ -83,8 +83,8 @@ void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     if (key == k::kDown) Scroll(e, 1, 0);
     if (key == k::kLeft) Scroll(e, 0, -1);
     if (key == k::kRight) Scroll(e, 0, 1);
-    if (key == k::kPageUp && !mods.ctrl && !mods.alt) e.LeftTile = NextLevelCode(e.LeftTile, -1);
-    if (key == k::kPageDown && !mods.ctrl && !mods.alt) e.LeftTile = NextLevelCode(e.LeftTile, 1);
+    if (key == k::kPageUp) e.LeftTile = NextLevelCode(e.LeftTile, -1);
+    if (key == k::kPageDown) e.LeftTile = NextLevelCode(e.LeftTile, 1);
     if (key >= '0' && key <= '9' && !mods.ctrl && !mods.alt)
         e.LeftTile = kNumberTiles[static_cast<std::size_t>(key == '0' ? 9 : key - '1')];
     // Undo and redo wait for a drag to end: its stroke is one step.
@@ -110,7 +110,7 @@ void TMainForm::OpenEditor(const std::string& path, std::uint8_t return_to) {
     e.SaveRequest = false;
     e.Dialogs = EditorDialogState{};
     e.Dialogs.TileSets = TileSetsIn(ProgramDir());
-    e.SetRequests = EditorSetRequests{};
+    e.Clipboard = &Display();
     e.SavedConfiguredSet = false;
     e.Checked = false;
     e.Notice.clear();
@@ -153,7 +153,7 @@ void EditorFrame(TMainForm& form, std::int32_t) {
         Leave(form, e);
         return;
     }
-    EditorSetFrame(form, e);
+    EditorSetFrame(e);
     // The tiles are the level's own set, read as a level start reads it; a set that cannot be read draws nothing.
     const level::LevelRecord& l = e.Doc.Level();
     if (l.TileSetName != form.LoadedTileSet && l.TileSetName != e.TriedTileSet && !l.TileSetName.empty()) {

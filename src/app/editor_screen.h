@@ -12,6 +12,7 @@
 #include "app/editor_dialog.h"
 #include "app/editor_level_set.h"
 #include "editor/level_document.h"
+#include "kit/display.h"
 #include "kit/keys.h"
 
 namespace app {
@@ -40,7 +41,7 @@ struct EditorScreen {
     kit::MouseButton DragButton = kit::MouseButton::kLeft;
     bool SaveRequest = false;
     EditorDialogState Dialogs;
-    EditorSetRequests SetRequests;
+    kit::Display* Clipboard = nullptr;  // the window's, for a level as text
     std::string Notice;  // what the last save did, on the status line until the next edit
     bool SavedConfiguredSet = false;  // the game's own set was written: it is read again on leaving
     std::string TriedTileSet;  // a tile set that would not load is not tried again every frame
