@@ -19,9 +19,6 @@ namespace {
 
 namespace k = kit::keys;
 
-constexpr kit::Key kInsert = k::kScancodeBit | 73;
-constexpr kit::Key kDelete = 127;
-
 // A step of the set: the edit mark, or the reason nothing changed.
 void SetStep(EditorScreen& e, bool changed, const char* refused) {
     if (changed) EditorEdited(e);
@@ -66,9 +63,9 @@ bool EditorSetKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     else if (ctrl && !mods.shift && key == k::kPageDown) e.Doc.Next();
     else if (alt && key == k::kPageUp) SetStep(e, e.Doc.MoveLevelUp(), "The level is the first of the set.");
     else if (alt && key == k::kPageDown) SetStep(e, e.Doc.MoveLevelDown(), "The level is the last of the set.");
-    else if (plain && key == kInsert) SetStep(e, e.Doc.InsertLevel(), kFull);
+    else if (plain && key == k::kInsert) SetStep(e, e.Doc.InsertLevel(), kFull);
     else if (ctrl && !mods.shift && key == 'd') SetStep(e, e.Doc.DuplicateLevel(), kFull);
-    else if (ctrl && key == kDelete) AskBeforeDeleting(e);
+    else if (ctrl && key == k::kDelete) AskBeforeDeleting(e);
     else if (ctrl && mods.shift && key == 'c') CopyLevelText(e);
     else if (ctrl && mods.shift && key == 'v') PasteLevelText(e);
     else if (plain && !mods.shift && key == 'p') OpenProperties(e);

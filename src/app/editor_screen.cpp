@@ -83,8 +83,9 @@ void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     if (key == k::kDown) Scroll(e, 1, 0);
     if (key == k::kLeft) Scroll(e, 0, -1);
     if (key == k::kRight) Scroll(e, 0, 1);
-    if (key == k::kPageUp) e.LeftTile = NextLevelCode(e.LeftTile, -1);
-    if (key == k::kPageDown) e.LeftTile = NextLevelCode(e.LeftTile, 1);
+    // With Ctrl or Alt, Page Up and Page Down step through the set.
+    if (key == k::kPageUp && !mods.ctrl && !mods.alt) e.LeftTile = NextLevelCode(e.LeftTile, -1);
+    if (key == k::kPageDown && !mods.ctrl && !mods.alt) e.LeftTile = NextLevelCode(e.LeftTile, 1);
     if (key >= '0' && key <= '9' && !mods.ctrl && !mods.alt)
         e.LeftTile = kNumberTiles[static_cast<std::size_t>(key == '0' ? 9 : key - '1')];
     // Undo and redo wait for a drag to end: its stroke is one step.
