@@ -212,7 +212,7 @@ void DrawProperties(TMainForm& form, const EditorScreen& e) {
     form.Canvas.TextOut(form.dxdraw, kLabelX, p.y + p.h - 46, "Song (by its place): " + SongText(form, e.Doc.Current()),
                         12, frontend::kGreen);
     form.Canvas.TextOut(form.dxdraw, kLabelX, p.y + p.h - 28,
-                        "Arrows: choose, change (Shift: by 10). Enter: type the name, place the start", 10,
+                        "Arrows: choose, change (Shift: by 10). Enter: type the name, place start", 10,
                         frontend::kGreen);
 }
 
