@@ -330,6 +330,8 @@ bool EditorDialogMouse(EditorScreen& e, const kit::WindowEvent& event) {
         }
         return true;
     }
+    // A drag that a dialog opened over still ends with its button.
+    if (event.type == Type::kMouseUp && e.Doc.StrokeOpen()) return false;
     if (d.Shown == EditorDialog::kProperties) {
         const std::int32_t row = RowAt(event.x, event.y);
         if (row < 0 || d.Typing) {

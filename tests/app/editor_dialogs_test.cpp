@@ -7,6 +7,7 @@
 
 #include "app/editor_level_set.h"
 #include "app/screen_codes.h"
+#include "editor/editor_fixtures.h"
 #include "form_fixture.h"
 
 namespace {
@@ -118,6 +119,28 @@ TEST(EditorDialogs, TheClipboardCarriesTheLevelAsTextAndTextThatIsNoLevelChanges
         EXPECT_EQ(w.e.Doc.UndoDepth(), 0u);
         EXPECT_EQ(w.e.Notice.rfind("Not a level: ", 0), 0u) << w.e.Notice;
     }
+}
+
+TEST(EditorDialogs, AQuestionOverADragTakesEveryButtonButTheDragsRelease) {
+    app::EditorScreen e;
+    e.Doc = editor_testing::DocumentWith({"....", "...."});
+    e.Open = true;
+    kit::WindowEvent press;
+    press.type = kit::WindowEvent::Type::kMouseDown;
+    press.x = press.y = 60;
+    app::EditorMouse(e, press);
+    ASSERT_TRUE(e.Doc.StrokeOpen());
+    app::AskBeforeLeaving(e, false);
+    kit::WindowEvent move = press;
+    move.type = kit::WindowEvent::Type::kMouseMove;
+    move.x = 100;
+    app::EditorMouse(e, move);
+    kit::WindowEvent release = move;
+    release.type = kit::WindowEvent::Type::kMouseUp;
+    app::EditorMouse(e, release);
+    EXPECT_FALSE(e.Doc.StrokeOpen());
+    EXPECT_EQ(editor_testing::Rows(e.Doc), (std::vector<std::string>{"O...", "...."}));
+    EXPECT_EQ(e.Dialogs.Shown, EditorDialog::kLeave);
 }
 
 TEST(EditorDialogs, TheTileSetsToChooseAreThePictureArchivesButTheGamesAndTheMenus) {
