@@ -2,8 +2,9 @@
 // pictures with a status line under it. The left button paints the chosen tile and the right one empty ground, a
 // drag being one undo step; number keys (and Page Up / Page Down through every code a level may hold) choose the
 // tile, the arrows scroll, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the editor was
-// opened from (over unsaved changes it asks first). Opened from the player screen with F2 or by
-// `brambulon --edit [FILE]`.
+// opened from (over unsaved changes it asks first). P opens the level's properties, and the set's own keys step
+// through, insert, duplicate, delete and move its levels (editor_level_set.h). Opened from the player screen with
+// F2 or by `brambulon --edit [FILE]`.
 #pragma once
 
 #include <cstdint>
