@@ -36,19 +36,6 @@ void Leave(TMainForm& form, EditorScreen& e) {
     form.SwitchScreen(e.ReturnTo);
 }
 
-void Save(TMainForm& form, EditorScreen& e) {
-    e.SaveRequest = false;
-    try {
-        e.Doc.Save(e.Doc.Path(), editor::LevelDocument::SourcesFolderFor(e.Doc.Path()));
-        e.Notice = "Saved.";
-        e.LeaveWarned = false;
-        if (!form.LevelsFilePath.empty() && e.Doc.Path() == form.LevelsFilePath) e.SavedConfiguredSet = true;
-    } catch (const std::exception& err) {
-        std::fprintf(stderr, "brambulon: %s\n", err.what());
-        e.Notice = "Not saved: the file cannot be written.";
-    }
-}
-
 }  // namespace
 
 const char* EditorToolName(EditorTool tool) {
@@ -63,14 +50,23 @@ const char* EditorToolName(EditorTool tool) {
     return "brush";
 }
 
-void EditorEdited(EditorScreen& e) {
-    e.Notice.clear();
-    e.LeaveWarned = false;
+void EditorEdited(EditorScreen& e) { e.Notice.clear(); }
+
+void EditorTyped(EditorScreen& e, std::uint8_t c) {
+    if (e.Open) EditorDialogTyped(e, c);
+}
+
+bool EditorAsksBeforeClosing(EditorScreen& e) {
+    if (!e.Open || !e.Doc.Unsaved()) return false;
+    AskBeforeLeaving(e, true);
+    return true;
 }
 
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     if (!e.Open) return;
+    if (EditorDialogKeyDown(e, key, mods)) return;
     if (TestPlayKeyDown(e, key, mods)) return;
+    if (EditorSetKeyDown(e, key, mods)) return;
     ViewKeyDown(e, key, mods);
     // Undo and redo wait for a drag to end: its stroke is one step.
     if (mods.ctrl && !e.Doc.StrokeOpen()) {
@@ -93,7 +89,9 @@ void TMainForm::OpenEditor(const std::string& path, std::uint8_t return_to) {
     e.ScrollRow = e.ScrollCol = 0;
     e.CursorRow = e.CursorCol = 1;
     e.SaveRequest = false;
-    e.LeaveWarned = false;
+    e.Dialogs = EditorDialogState{};
+    e.Dialogs.TileSets = TileSetsIn(ProgramDir());
+    e.Clipboard = &Display();
     e.SavedConfiguredSet = false;
     e.Checked = false;
     e.Notice.clear();
@@ -107,17 +105,36 @@ void EditorFrame(TMainForm& form, std::int32_t) {
         form.SwitchScreen(e.ReturnTo);
         return;
     }
-    // Escape over unsaved changes only warns: a second one, with nothing edited between, leaves without saving.
+    // Escape answers an open dialog first; over unsaved changes it asks before leaving.
     if (form.Input.EscapePressed) {
         form.Input.EscapePressed = false;
-        if (!e.Doc.Unsaved() || e.LeaveWarned) {
-            Leave(form, e);
+        if (!EditorDialogEscape(e)) {
+            if (!e.Doc.Unsaved()) {
+                Leave(form, e);
+                return;
+            }
+            AskBeforeLeaving(e, false);
+        }
+    }
+    if (e.SaveRequest) EditorSave(form, e);
+    // The leave question's answer: a save that fails keeps the editor open, its notice saying why.
+    EditorDialogState& d = e.Dialogs;
+    if (d.SaveThenLeave) {
+        d.SaveThenLeave = false;
+        EditorSave(form, e);
+        d.LeaveNow = !e.Doc.Unsaved();
+        if (!d.LeaveNow) d.CloseWindowAfter = false;
+    }
+    if (d.LeaveNow) {
+        d.LeaveNow = false;
+        if (d.CloseWindowAfter) {
+            form.FormClose();
             return;
         }
-        e.LeaveWarned = true;
-        e.Notice = "Unsaved! Escape again leaves without saving, Ctrl+S saves.";
+        Leave(form, e);
+        return;
     }
-    if (e.SaveRequest) Save(form, e);
+
     if (StartAskedTestPlay(form)) return;
     // The tiles are the level's own set, read as a level start reads it; a set that cannot be read draws nothing.
     const level::LevelRecord& l = e.Doc.Level();
@@ -140,6 +157,7 @@ void EditorFrame(TMainForm& form, std::int32_t) {
                          kit::Rgb565(0, 0, 64));
     DrawStatus(form, e);
     DrawSolutionMark(form, e);
+    DrawEditorDialog(form, e);
     frontend::DrawMouseCursor(form.MenuView);
 }
 

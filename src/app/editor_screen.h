@@ -2,16 +2,20 @@
 // pictures with a status line under it. The left button paints the chosen tile and the right one empty ground, a
 // drag being one undo step; number keys, Page Up / Page Down and the palette choose the tiles, the arrows move the
 // keyboard cursor, + and - zoom, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the editor was
-// opened from (over unsaved changes, a second Escape). Opened from the player screen with F2 or by
-// `brambulon --edit [FILE]`.
+// opened from (over unsaved changes it asks first). P opens the level's properties, and the set's own keys step
+// through, insert, duplicate, delete and move its levels (editor_level_set.h). Opened from the player screen with
+// F2 or by `brambulon --edit [FILE]`.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "app/editor_dialog.h"
+#include "app/editor_level_set.h"
 #include "app/editor_test_play.h"
 #include "app/editor_tiles.h"
 #include "editor/level_document.h"
+#include "kit/display.h"
 #include "kit/keys.h"
 
 namespace app {
@@ -42,7 +46,8 @@ struct EditorScreen {
     std::int32_t DragRow = -1, DragCol = -1;
     kit::MouseButton DragButton = kit::MouseButton::kLeft;
     bool SaveRequest = false;
-    bool LeaveWarned = false;  // Escape over unsaved changes was pressed once: the next one leaves
+    EditorDialogState Dialogs;
+    kit::Display* Clipboard = nullptr;  // the window's, for a level as text
     std::string Notice;  // what the last save did, on the status line until the next edit
     bool SavedConfiguredSet = false;  // the game's own set was written: it is read again on leaving
     std::string TriedTileSet;  // a tile set that would not load is not tried again every frame
@@ -55,13 +60,17 @@ struct EditorScreen {
     char FirstWarning[160] = {};
 };
 
-// An edit was made: the last save's notice and a pending leave warning go.
+// An edit was made: the last save's notice goes.
 void EditorEdited(EditorScreen& e);
 // The editor's window events, as they come between frames.
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
+void EditorTyped(EditorScreen& e, std::uint8_t c);
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event);
 // The mouse wheel: a notch away from the player zooms in a step, one towards zooms out.
 void EditorWheel(EditorScreen& e, int notches);
+// Closing the window over unsaved changes: the editor asks first (true), and closes the program itself once
+// answered; false when nothing stands in the way.
+bool EditorAsksBeforeClosing(EditorScreen& e);
 // One frame of the editor's screen: leaving, saving, then the picture.
 void EditorFrame(TMainForm& form, std::int32_t lag_ms);
 

@@ -39,7 +39,6 @@ bool TestPlayKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
         e.Notice = "This is not the level the last test run won: F9 plays it as it stands.";
     else {
         e.Doc.KeepSolution(t.WonRun);
-        e.LeaveWarned = false;
         e.Notice = "Solution kept: Ctrl+S writes it beside the level's source.";
     }
     return true;
@@ -66,8 +65,6 @@ bool StartAskedTestPlay(TMainForm& form) {
     t.SavedLevel = form.Roster.CurrentLevel;
     t.SavedSong = form.MusicPlayer.CurrentSong;
     t.Active = true;
-    // Whatever Escape warned of before, the player has been away since.
-    e.LeaveWarned = false;
     // The level's song is the one its number gets, as for any level of the set.
     form.Roster.CurrentLevel = t.Level;
     form.ResetFrontEnd();
@@ -133,7 +130,8 @@ void DrawSolutionMark(TMainForm& form, const EditorScreen& e) {
     const bool stale = e.Doc.SolutionStale();
     const std::string text = stale ? "Solution stale" : "Solution";
     constexpr int kSize = 12, kY = 446;
-    const int x = kit::kScreenWidth - 6 - form.Canvas.TextWidth(text, kSize);
+    // Left of the two chosen tiles' pictures at the status line's right end.
+    const int x = kit::kScreenWidth - 64 - form.Canvas.TextWidth(text, kSize);
     form.Canvas.TextOut(form.dxdraw, x, kY, text, kSize, stale ? kit::Rgb{255, 255, 0} : kit::Rgb{0, 255, 0});
 }
 

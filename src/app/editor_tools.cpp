@@ -7,7 +7,7 @@
 namespace app {
 
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event) {
-    if (!e.Open) return;
+    if (!e.Open || EditorDialogMouse(e, event)) return;
     using Type = kit::WindowEvent::Type;
     if (PaletteMouse(e, event)) return;
     PointAt(e, event.x, event.y);

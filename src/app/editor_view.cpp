@@ -244,8 +244,9 @@ void DrawStatus(TMainForm& form, const EditorScreen& e) {
     // A quota of 0 asks for every infotron on the map.
     char needed[16] = "all";
     if (l.InfotronQuota > 0) std::snprintf(needed, sizeof needed, "%d", static_cast<int>(l.InfotronQuota));
-    std::snprintf(line, sizeof line, "Level %d   %d,%d %.*s   Infotrons %d / %s   %s   %d px%s",
-                  static_cast<int>(e.Doc.Current()), static_cast<int>(e.CursorRow), static_cast<int>(e.CursorCol),
+    std::snprintf(line, sizeof line, "Level %d/%d   %d,%d %.*s   Infotrons %d / %s   %s   %d px%s",
+                  static_cast<int>(e.Doc.Current()), static_cast<int>(e.Doc.LevelCount()),
+                  static_cast<int>(e.CursorRow), static_cast<int>(e.CursorCol),
                   Print(tile), tile.data(), static_cast<int>(e.InfotronsOnMap), needed, EditorToolName(e.Tool),
                   static_cast<int>(e.Zoom), e.Doc.Unsaved() ? "   *" : "");
     form.Canvas.TextOut(s, 6, kStatusY, line, 12, kStatusColour);

@@ -114,7 +114,8 @@ private:
         for (std::size_t i = first; i < lines.size(); ++i) {
             const Line& line = lines[i];
             // A closed game runs no more frames and takes no more events; its final state may still be read.
-            if (form_.Closed() && line.command != "dump" && line.command != "shot" && line.command != "expect") {
+            if (form_.Closed() && line.command != "dump" && line.command != "shot" && line.command != "expect" &&
+                line.command != "expect-same-file") {
                 return Fail(line, line.command + ": the program has closed (" +
                                       (closed_at_ > 0 ? "at line " + std::to_string(closed_at_)
                                                       : std::string("at start-up")) +
@@ -363,6 +364,11 @@ private:
             return true;
         }
         if (c == "expect") return Expect(line);
+        if (c == "expect-same-file") {
+            std::string error;
+            if (line.args.size() != 2) return Fail(line, "expect-same-file needs two file names");
+            return SameFiles(line.args[0], line.args[1], error) || Fail(line, "expect-same-file: " + error);
+        }
         if (c == "close") {
             Close();
             return true;

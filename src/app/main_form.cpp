@@ -222,6 +222,10 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
         DXTimerDeactivate();
         break;
     case Type::kClose:
+        // Over unsaved changes in the level editor, the editor asks first and closes the window once answered.
+        // A test run over unsaved edits ends first, so that the question is asked on the editor's screen.
+        if (Editor.Open && Editor.TestPlay.Active && Editor.Doc.Unsaved()) EndTestPlay(*this, "Test run ended.");
+        if (CurrentScreen == scrEditor && EditorAsksBeforeClosing(Editor)) break;
         FormClose();
         break;
     case Type::kPadDown:
@@ -287,7 +291,10 @@ void TMainForm::FormKeyPress(std::uint8_t c) {
     static constexpr std::string_view kCheatCode = "lunarboxes";
     Input.TypedChar = c;
     // The editor's letters are its own: none of them may toggle, pause or skip anything of the game.
-    if (CurrentScreen == scrEditor) return;
+    if (CurrentScreen == scrEditor) {
+        EditorTyped(Editor, c);
+        return;
+    }
     // Only a lower-case "l" starts or stops cheat entry. Deliberate: L also steers right, so a player who
     // steers with L collects his typed commands between two presses instead of running them.
     if (c == kCheatCode[0] && !Input.NameEditing && !Input.CheatMode) Input.CheatEntry = !Input.CheatEntry;

@@ -1,11 +1,15 @@
 #include "app/script_events.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "kit/display.h"
 #include "kit/gamepad.h"
 #include "kit/keys.h"
 #include "kit/latin1.h"
+#include "kit/whole_file.h"
 
 namespace app {
 
@@ -17,6 +21,24 @@ bool TypesByItself(kit::Key key) {
 }
 
 }  // namespace
+
+bool SameFiles(const std::string& a, const std::string& b, std::string& error) {
+    // Level sets and the like: a few megabytes at most.
+    constexpr std::size_t kMaxBytes = 64u << 20;
+    std::vector<std::uint8_t> bytes_a, bytes_b;
+    try {
+        bytes_a = kit::ReadWholeFile(a, kMaxBytes);
+        bytes_b = kit::ReadWholeFile(b, kMaxBytes);
+    } catch (const std::exception& err) {
+        error = err.what();
+        return false;
+    }
+    const auto [at_a, at_b] = std::mismatch(bytes_a.begin(), bytes_a.end(), bytes_b.begin(), bytes_b.end());
+    if (at_a == bytes_a.end() && at_b == bytes_b.end()) return true;
+    error = a + " (" + std::to_string(bytes_a.size()) + " bytes) and " + b + " (" + std::to_string(bytes_b.size()) +
+            " bytes) differ from byte " + std::to_string(at_a - bytes_a.begin());
+    return false;
+}
 
 EventLineKind EventsOfLine(const Line& line, const kit::KeyboardState& keyboard, int mouse_x, int mouse_y,
                            std::vector<kit::WindowEvent>& events, std::string& error) {

@@ -319,6 +319,18 @@ StateDump DumpState(const TMainForm& f) {
                                      .Add("TestPlaying", Bool(e.TestPlay.Active))
                                      .Add("SolutionKept", Bool(e.Doc.Solution() != nullptr))
                                      .Add("SolutionStale", Bool(e.Doc.SolutionStale()))
+                                     .Add("Levels", n(e.Doc.LevelCount()))
+                                     .Add("SetHash", String(HashText(level::LevelSetHash(e.Doc.Set()))))
+                                     .Add("Dialog", String(EditorDialogName(e.Dialogs.Shown)))
+                                     .Add("PlacingStart", Bool(e.Dialogs.PlacingStart))
+                                     .Add("Name", String(e.Doc.Level().Title))
+                                     .Add("TileSet", String(e.Doc.Level().TileSetName))
+                                     .Add("LevelWidth", n(e.Doc.Level().Width))
+                                     .Add("LevelHeight", n(e.Doc.Level().Height))
+                                     .Add("InfotronsNeeded", n(e.Doc.Level().InfotronQuota))
+                                     .Add("StartRow", n(level::CellOfPoint(e.Doc.Level().StartX, e.Doc.Level().StartY).Row))
+                                     .Add("StartCol", n(level::CellOfPoint(e.Doc.Level().StartX, e.Doc.Level().StartY).Col))
+                                     .Add("Notice", String(e.Notice))
                                      .Text());
     }
     return d;

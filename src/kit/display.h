@@ -40,6 +40,11 @@ public:
     virtual std::string Caption() const = 0;
     virtual void SetCursorVisible(bool visible) = 0;
 
+    // The system clipboard's text: what other programs see and what they put there. Where there is no system
+    // clipboard (headless runs, the browser page) the display keeps the text itself, for its own run only.
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual std::string ClipboardText() const = 0;
+
     // The next window event that arrived since the last frame, if any.
     virtual bool PollEvent(WindowEvent& event) = 0;
     // Blocks until something happens or timeout_ms passes (used while the timer is off).
@@ -65,6 +70,8 @@ public:
     void SetCaption(const std::string& caption) override { caption_ = caption; }
     std::string Caption() const override { return caption_; }
     void SetCursorVisible(bool visible) override { cursor_visible_ = visible; }
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string ClipboardText() const override { return clipboard_; }
     bool PollEvent(WindowEvent&) override { return false; }
     void WaitEvent(int) override {}
 
@@ -81,6 +88,7 @@ private:
     int presented_ = 0;
     int window_scale_ = 1;
     std::string caption_;
+    std::string clipboard_;
 };
 
 // A real window through SDL2. Returns null, with the reason, when no display can be opened.

@@ -152,6 +152,14 @@ public:
     void SetCaption(const std::string& caption) override { SDL_SetWindowTitle(window_, caption.c_str()); }
     std::string Caption() const override { return SDL_GetWindowTitle(window_); }
     void SetCursorVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+    // A clipboard that cannot be read gives no text.
+    void SetClipboardText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+    std::string ClipboardText() const override {
+        char* text = SDL_GetClipboardText();
+        std::string copy = text ? text : "";
+        SDL_free(text);
+        return copy;
+    }
 
     bool PollEvent(WindowEvent& out) override {
         if (TakePendingChar(out) || TakePadChange(out)) return true;

@@ -7,6 +7,7 @@ namespace kit {
 static_assert(keys::kF1 == SDLK_F1 && keys::kF2 == SDLK_F2 && keys::kF5 == SDLK_F5 && keys::kF11 == SDLK_F11 &&
               keys::kF12 == SDLK_F12 && keys::kF9 == SDLK_F9);
 static_assert(keys::kPageUp == SDLK_PAGEUP && keys::kPageDown == SDLK_PAGEDOWN);
+static_assert(keys::kInsert == SDLK_INSERT && keys::kDelete == SDLK_DELETE);
 static_assert(keys::kRight == SDLK_RIGHT && keys::kLeft == SDLK_LEFT && keys::kDown == SDLK_DOWN &&
               keys::kUp == SDLK_UP);
 static_assert(keys::kKpEnter == SDLK_KP_ENTER && keys::kKp2 == SDLK_KP_2 && keys::kKp4 == SDLK_KP_4 &&

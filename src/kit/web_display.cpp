@@ -144,6 +144,9 @@ public:
     }
     std::string Caption() const override { return caption_; }
     void SetCursorVisible(bool visible) override { SetCanvasCursor(visible ? 1 : 0); }
+    // The browser lends its clipboard only to a page's own key handler, asynchronously: the page keeps its own.
+    void SetClipboardText(const std::string& text) override { clipboard_ = text; }
+    std::string ClipboardText() const override { return clipboard_; }
 
     bool PollEvent(WindowEvent& out) override {
         SamplePads();
@@ -281,6 +284,7 @@ private:
     bool full_screen_ = false;
     int window_scale_ = 1;
     std::string caption_;
+    std::string clipboard_;
 };
 
 }  // namespace
