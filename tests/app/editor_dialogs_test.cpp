@@ -83,6 +83,20 @@ TEST(EditorDialogs, ClosingTheWindowOverUnsavedChangesAsksFirstAndEachAnswerKeep
     EXPECT_TRUE(w.form->Closed());
 }
 
+TEST(EditorDialogs, ClosingTheWindowDuringATestRunOverUnsavedChangesAsksInTheEditor) {
+    EditorInWindow w;
+    w.Rename("Changed");
+    w.Key(k::kF9);
+    for (int k = 0; k < 20 && w.form->CurrentScreen != app::scrGame; ++k) w.Frame(20);
+    ASSERT_TRUE(w.e.TestPlay.Active);
+    w.Close();
+    EXPECT_FALSE(w.form->Closed());
+    EXPECT_FALSE(w.e.TestPlay.Active);
+    EXPECT_EQ(w.form->CurrentScreen, app::scrEditor);
+    EXPECT_EQ(w.e.Dialogs.Shown, EditorDialog::kLeave);
+    EXPECT_TRUE(w.e.Doc.Unsaved());
+}
+
 TEST(EditorDialogs, ASaveThatCannotWriteTheSourcesIsANoticeAndTheEditorStaysOpenUnsaved) {
     EditorInWindow w;
     // A file where the sources' folder would go.
