@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/editor_overlay.h"
+#include "app/editor_tools.h"
 #include "app/editor_view.h"
 #include "app/main_form.h"
 #include "editor/tile_names.h"
@@ -82,7 +84,7 @@ void EditorEdited(EditorScreen& e) {
 }
 
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
-    if (!e.Open) return;
+    if (!e.Open || EditorToolKeyDown(e, key, mods)) return;
     namespace k = kit::keys;
     if (key == k::kUp) Scroll(e, -1, 0);
     if (key == k::kDown) Scroll(e, 1, 0);
@@ -98,6 +100,11 @@ void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
         if (key == 'y' && e.Doc.Redo()) EditorEdited(e);
         if (key == 's') e.SaveRequest = true;
     }
+    EditorToolFollowCursor(e);
+}
+
+void EditorKeyUp(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
+    if (e.Open) EditorToolKeyUp(e, key, mods);
 }
 
 void TMainForm::OpenEditor(const std::string& path, std::uint8_t return_to) {
@@ -118,6 +125,8 @@ void TMainForm::OpenEditor(const std::string& path, std::uint8_t return_to) {
     e.Checked = false;
     e.Notice.clear();
     e.TriedTileSet.clear();
+    e.Dragging = false;
+    e.Selection.Height = 0;
     SwitchScreen(scrEditor);
 }
 
@@ -128,6 +137,7 @@ void EditorFrame(TMainForm& form, std::int32_t) {
         return;
     }
     // Escape over unsaved changes only warns: a second one, with nothing edited between, leaves without saving.
+    if (form.Input.EscapePressed && EditorToolDrop(e)) form.Input.EscapePressed = false;
     if (form.Input.EscapePressed) {
         form.Input.EscapePressed = false;
         if (!e.Doc.Unsaved() || e.LeaveWarned) {
@@ -153,6 +163,7 @@ void EditorFrame(TMainForm& form, std::int32_t) {
     form.dxdraw.Fill(0);
     if (form.dxdraw.Blind()) return;
     DrawMap(form, e);
+    DrawToolOverlay(form, e);
     form.dxdraw.FillRect(kit::Rect{0, kEditorMapHeight, kit::kScreenWidth, kit::kScreenHeight - kEditorMapHeight},
                          kit::Rgb565(0, 0, 64));
     DrawStatus(form, e);

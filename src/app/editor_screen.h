@@ -36,6 +36,17 @@ struct EditorScreen {
     // Where on the grid a drag last painted; a row of -1 while the pointer is off the map.
     std::int32_t DragRow = -1, DragCol = -1;
     kit::MouseButton DragButton = kit::MouseButton::kLeft;
+    // A drag under way: the tool and tile it began with, the key that holds it (0: a mouse button), and the cells
+    // of the level where it began and where it has reached.
+    bool Dragging = false;
+    EditorTool DragTool = EditorTool::kBrush;
+    std::int32_t DragCode = 0;
+    kit::Key DragKey = 0;
+    std::int32_t AnchorRow = 0, AnchorCol = 0, EndRow = 0, EndCol = 0;
+    // The selected block on level SelectionLevel of the set (Height 0: none).
+    editor::CellRect Selection{1, 1, 0, 0};
+    std::int32_t SelectionLevel = 0;
+    bool ShiftHeld = false;  // as the last key event left it: a rectangle laid with it held is filled
     bool SaveRequest = false;
     bool LeaveWarned = false;  // Escape over unsaved changes was pressed once: the next one leaves
     std::string Notice;  // what the last save did, on the status line until the next edit
@@ -51,6 +62,7 @@ struct EditorScreen {
 void EditorEdited(EditorScreen& e);
 // The editor's window events, as they come between frames.
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
+void EditorKeyUp(EditorScreen& e, kit::Key key, kit::Modifiers mods);
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event);
 // One frame of the editor's screen: leaving, saving, then the picture.
 void EditorFrame(TMainForm& form, std::int32_t lag_ms);

@@ -19,6 +19,7 @@ constexpr Key kTab = 9;
 constexpr Key kReturn = 13;
 constexpr Key kEscape = 27;
 constexpr Key kSpace = 32;
+constexpr Key kDelete = 127;
 // Non-printable keys: bit 30 set plus the key's scan code (the layout SDL uses, checked in keys.cpp).
 constexpr Key kScancodeBit = 1 << 30;
 constexpr Key kF1 = kScancodeBit | 58;
