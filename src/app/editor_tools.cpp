@@ -156,6 +156,13 @@ bool SelectionOf(const EditorScreen& e, editor::CellRect& block) {
     return true;
 }
 
+std::string SelectionText(const EditorScreen& e) {
+    editor::CellRect b;
+    if (!SelectionOf(e, b)) return "none";
+    return std::to_string(b.Row) + "-" + std::to_string(b.Row + b.Height - 1) + "," + std::to_string(b.Col) + "-" +
+           std::to_string(b.Col + b.Width - 1);
+}
+
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event) {
     if (!e.Open) return;
     using Type = kit::WindowEvent::Type;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "editor/level_document.h"
 #include "kit/keys.h"
@@ -24,6 +25,8 @@ editor::CellRect BlockBetween(std::int32_t row0, std::int32_t col0, std::int32_t
 bool DragBlock(const EditorScreen& e, editor::CellRect& block);
 // The selection on the level shown; false when there is none.
 bool SelectionOf(const EditorScreen& e, editor::CellRect& block);
+// The selection as the dump gives it: "2-3,4-7" for rows 2 to 3 and columns 4 to 7; "none".
+std::string SelectionText(const EditorScreen& e);
 
 // The tools' keys (tool choice, clipboard, turns, Space and Delete); true when the key was the tools'.
 bool EditorToolKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);

@@ -101,7 +101,8 @@ EventLineKind EventsOfLine(const Line& line, const kit::KeyboardState& keyboard,
         const std::string which = line.args.empty() ? "left" : line.args[0];
         if (which == "left") e.button = kit::MouseButton::kLeft;
         else if (which == "right") e.button = kit::MouseButton::kRight;
-        else return wrong("mouse button must be left or right, not '" + which + "'");
+        else if (which == "middle") e.button = kit::MouseButton::kMiddle;
+        else return wrong("mouse button must be left, right or middle, not '" + which + "'");
         events.push_back(e);
         return EventLineKind::kEvents;
     }
@@ -145,9 +146,11 @@ EventScript ScriptLineOf(const kit::WindowEvent& e, std::optional<std::uint8_t>&
         return EventScript::kLine;
     case Type::kMouseDown:
     case Type::kMouseUp:
-        // The game treats every button alike; the middle one is written as the left.
+        // The menus treat every button alike; the level editor picks with the middle one.
         line = std::string(e.type == Type::kMouseDown ? "press " : "release ") +
-               (e.button == kit::MouseButton::kRight ? "right" : "left");
+               (e.button == kit::MouseButton::kRight    ? "right"
+                : e.button == kit::MouseButton::kMiddle ? "middle"
+                                                        : "left");
         return EventScript::kLine;
     case Type::kFocusGained:
     case Type::kFocusLost:

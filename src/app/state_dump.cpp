@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "app/editor_tools.h"
 #include "kit/decimal.h"
 #include "level/level_hash.h"
 #include "sim/play_hash.h"
@@ -297,6 +298,7 @@ StateDump DumpState(const TMainForm& f) {
         const EditorScreen& e = f.Editor;
         d.emplace_back("Editor", Object()
                                      .Add("Tool", String(EditorToolName(e.Tool)))
+                                     .Add("Selection", String(SelectionText(e)))
                                      .Add("LeftTile", n(e.LeftTile))
                                      .Add("RightTile", n(e.RightTile))
                                      .Add("CursorRow", n(e.CursorRow))
