@@ -6,6 +6,7 @@
 #include "app/editor_screen.h"
 #include "app/editor_view.h"
 #include "editor/turns.h"
+#include "level/level_checks.h"
 #include "level/tile_code.h"
 
 namespace app {
@@ -26,6 +27,13 @@ void Edited(EditorScreen& e, bool changed) {
     if (changed) EditorEdited(e);
 }
 
+// The tile of a cell of the level into one of the buttons' tiles; a cell off the level, or a tile no level may
+// hold (one that only arises in play), leaves it as it was.
+void PickInto(const EditorScreen& e, std::int32_t& tile, std::int32_t row, std::int32_t col) {
+    const std::int32_t code = e.Doc.Pick(row, col);
+    if (code >= 0 && level::IsLevelCode(code)) tile = code;
+}
+
 // A press of a button (or of the key standing for it) on a cell of the map.
 void Press(EditorScreen& e, MouseButton button, kit::Key key, std::int32_t row, std::int32_t col) {
     const bool right = button == MouseButton::kRight;
@@ -35,7 +43,7 @@ void Press(EditorScreen& e, MouseButton button, kit::Key key, std::int32_t row, 
         Edited(e, e.Doc.FloodFill(row, col, tile));
         return;
     case EditorTool::kPick:
-        if (const std::int32_t code = e.Doc.Pick(row, col); code >= 0) tile = code;
+        PickInto(e, tile, row, col);
         return;
     case EditorTool::kBrush:
         if (!e.Doc.BeginStroke(tile)) return;
@@ -171,7 +179,7 @@ void EditorMouse(EditorScreen& e, const kit::WindowEvent& event) {
     if (event.type == Type::kMouseDown) {
         // The middle button picks with every tool, into the left tile.
         if (event.button == MouseButton::kMiddle) {
-            if (const std::int32_t code = e.Doc.Pick(at.Row, at.Col); at.OnMap && code >= 0) e.LeftTile = code;
+            if (at.OnMap) PickInto(e, e.LeftTile, at.Row, at.Col);
             return;
         }
         if (!e.Dragging && at.OnMap) Press(e, event.button, 0, at.Row, at.Col);
@@ -221,7 +229,7 @@ bool EditorToolKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     case 'i':
         // The pick key takes the tile at the cursor at once, as the middle button does under the pointer.
         e.Tool = EditorTool::kPick;
-        if (const std::int32_t code = e.Doc.Pick(e.CursorRow, e.CursorCol); code >= 0) e.LeftTile = code;
+        PickInto(e, e.LeftTile, e.CursorRow, e.CursorCol);
         return true;
     default: break;
     }

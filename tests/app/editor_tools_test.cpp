@@ -48,7 +48,8 @@ void Key(EditorScreen& e, kit::Key key, kit::Modifiers mods = {}) {
 }
 
 TEST(EditorTools, EachToolLaysWhatItsButtonChoosesWhenItsDragEnds) {
-    const Map base{"......", ".,,,..", ".,,...", "......"};
+    // A boulder rolling at the bottom right: a tile that only arises in play, never picked.
+    const Map base{"......", ".,,,..", ".,,...", ".....9"};
     struct Case {
         const char* what;
         EditorTool tool;
@@ -61,21 +62,22 @@ TEST(EditorTools, EachToolLaysWhatItsButtonChoosesWhenItsDragEnds) {
     };
     const Case cases[] = {
         {"a line", EditorTool::kLine, MouseButton::kLeft, 1, 1, 4, 4, false,
-         {"O.....", ".O,,..", ".,O...", "...O.."}, 1},
+         {"O.....", ".O,,..", ".,O...", "...O.9"}, 1},
         // Dragged past the level's edge, the line ends at the edge.
         {"a line to beyond the edge", EditorTool::kLine, MouseButton::kRight, 4, 1, 4, 9, false,
          {"......", ".,,,..", ".,,...", "******"}, 1},
         {"a rectangle from its bottom right", EditorTool::kRectangle, MouseButton::kLeft, 3, 5, 1, 2, false,
-         {".OOOO.", ".O,,O.", ".OOOO.", "......"}, 1},
+         {".OOOO.", ".O,,O.", ".OOOO.", ".....9"}, 1},
         {"a filled rectangle", EditorTool::kRectangle, MouseButton::kLeft, 3, 5, 1, 2, true,
-         {".OOOO.", ".OOOO.", ".OOOO.", "......"}, 1},
+         {".OOOO.", ".OOOO.", ".OOOO.", ".....9"}, 1},
         {"a fill", EditorTool::kFill, MouseButton::kLeft, 2, 3, 2, 3, false,
-         {"......", ".OOO..", ".OO...", "......"}, 1},
+         {"......", ".OOO..", ".OO...", ".....9"}, 1},
         {"a fill with the right tile", EditorTool::kFill, MouseButton::kRight, 1, 1, 1, 1, false,
-         {"******", "*,,,**", "*,,***", "******"}, 1},
+         {"******", "*,,,**", "*,,***", "*****9"}, 1},
         {"a pick", EditorTool::kPick, MouseButton::kLeft, 2, 2, 2, 2, false, base, 0, level::SoftGround},
         {"a pick with the right button", EditorTool::kPick, MouseButton::kRight, 2, 2, 2, 2, false, base, 0,
          level::Boulder, level::SoftGround},
+        {"a pick of a tile only play makes", EditorTool::kPick, MouseButton::kLeft, 4, 6, 4, 6, false, base, 0},
         {"the middle button", EditorTool::kBrush, MouseButton::kMiddle, 2, 2, 2, 5, false, base, 0,
          level::SoftGround},
         {"select with the right button", EditorTool::kSelect, MouseButton::kRight, 1, 1, 2, 2, false, base, 0},
