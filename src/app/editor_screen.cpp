@@ -160,6 +160,8 @@ void EditorFrame(TMainForm& form, std::int32_t) {
             std::fprintf(stderr, "brambulon: cannot load the tile set \"%s\": %s\n", l.TileSetName.c_str(), err.what());
         }
     }
+    // An undo may have taken back a turn or a resize: the status line reads the cell under the cursor.
+    KeepCursorOnLevel(e);
     form.dxdraw.Fill(0);
     if (form.dxdraw.Blind()) return;
     DrawMap(form, e);

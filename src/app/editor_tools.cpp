@@ -131,7 +131,7 @@ void TurnSelectionOrLevel(EditorScreen& e, editor::Turn turn) {
         return;
     }
     Edited(e, e.Doc.TurnWholeLevel(turn));
-    if (e.CursorRow > 0) ClampToLevel(e, e.CursorRow, e.CursorCol);
+    KeepCursorOnLevel(e);
 }
 
 void PasteAtCursor(EditorScreen& e) {
@@ -250,6 +250,13 @@ void EditorToolKeyUp(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
 
 void EditorToolFollowCursor(EditorScreen& e) {
     if (e.Dragging && e.DragKey != 0 && e.CursorRow > 0) DragTo(e, e.CursorRow, e.CursorCol, true);
+}
+
+void KeepCursorOnLevel(EditorScreen& e) {
+    if (e.CursorRow <= 0) return;
+    const level::LevelRecord& l = e.Doc.Level();
+    if (l.Width < 1 || l.Height < 1) e.CursorRow = e.CursorCol = 0;
+    else ClampToLevel(e, e.CursorRow, e.CursorCol);
 }
 
 bool EditorToolDrop(EditorScreen& e) {

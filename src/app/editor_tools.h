@@ -33,6 +33,8 @@ bool EditorToolKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
 void EditorToolKeyUp(EditorScreen& e, kit::Key key, kit::Modifiers mods);
 // The keyboard cursor moved by the keys: a drag held by Space or Delete goes on to its cell.
 void EditorToolFollowCursor(EditorScreen& e);
+// The keyboard cursor kept on the level when an edit or its undo has changed the level's sides.
+void KeepCursorOnLevel(EditorScreen& e);
 // Escape: a line, rectangle or selection drag under way is dropped, else the selection. False when there was
 // neither, and Escape does what it does otherwise.
 bool EditorToolDrop(EditorScreen& e);
