@@ -122,7 +122,7 @@ void Release(EditorScreen& e) {
 }
 
 // A turn of the selection, or of the whole level when nothing is selected. A quarter turn of the level swaps its
-// sides: the cursor stays on it.
+// sides: the cursor and the map stay on it.
 void TurnSelectionOrLevel(EditorScreen& e, editor::Turn turn) {
     editor::CellRect block;
     if (SelectionOf(e, block)) {
@@ -132,6 +132,7 @@ void TurnSelectionOrLevel(EditorScreen& e, editor::Turn turn) {
     }
     Edited(e, e.Doc.TurnWholeLevel(turn));
     KeepCursorOnLevel(e);
+    Scroll(e, 0, 0);
 }
 
 void PasteAtCursor(EditorScreen& e) {

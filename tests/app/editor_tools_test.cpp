@@ -7,6 +7,7 @@
 
 #include "app/editor_screen.h"
 #include "app/editor_tools.h"
+#include "app/editor_view.h"
 #include "editor/editor_fixtures.h"
 #include "level/tile_code.h"
 
@@ -167,6 +168,21 @@ TEST(EditorTools, TheSelectionIsCopiedPastedTurnedAndCutAndWithoutOneTheLevelTur
     EXPECT_EQ(e.Doc.UndoDepth(), depth + 7);
     for (int k = 0; k < 7; ++k) e.Doc.Undo();
     EXPECT_EQ(Rows(e.Doc), (Map{">*....", "O,....", "......"}));
+}
+
+// A quarter turn stands a wide level on its side: the cursor and the map's scroll, far right before, stay on it.
+TEST(EditorTools, AQuarterTurnOfTheLevelKeepsTheCursorAndTheMapOnIt) {
+    EditorScreen e = OpenOn({"..........>.", "............", "............"});
+    app::Scroll(e, 0, 9);
+    EditorMouse(e, Mouse(Type::kMouseMove, 1, 2));
+    ASSERT_EQ(e.CursorCol, 11);
+    Key(e, 't');
+    EXPECT_EQ(e.Doc.Level().Width, 3);
+    EXPECT_EQ(e.Doc.Level().Height, 12);
+    EXPECT_EQ(e.CursorRow, 1);
+    EXPECT_EQ(e.CursorCol, 3);
+    EXPECT_LE(e.ScrollCol, 3);
+    EXPECT_EQ(e.Doc.Pick(11, 3), level::PortDown) << "the port turned with its cell";
 }
 
 // Space is the left button at the keyboard cursor and Delete the right one: down presses, the cursor moving
