@@ -1,8 +1,8 @@
 // The level editor's screen: a level set open in the editor's document, the level shown as its map of real tile
 // pictures with a status line under it. The buttons use the chosen tool (editor_tools.h) with the left and the
-// right tile, a drag being one undo step; number keys (and Page Up / Page Down through every code a level may hold) choose the
-// tile, the arrows scroll, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the editor was
-// opened from (over unsaved changes, a second Escape). Opened from the player screen with F2 or by
+// right tile, a drag being one undo step; number keys (and Page Up / Page Down through every code a level may
+// hold) choose the tile, the arrows scroll, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the
+// editor was opened from (over unsaved changes, a second Escape). Opened from the player screen with F2 or by
 // `brambulon --edit [FILE]`.
 #pragma once
 

@@ -121,7 +121,8 @@ void DrawStatus(TMainForm& form, EditorScreen& e) {
                   needed.c_str(), static_cast<int>(e.WarningCount), e.Doc.Unsaved() ? "  *" : "");
     form.Canvas.TextOut(s, 6, kStatusY, cell + counts, 12, kStatusColour);
     const std::string second = "Level " + std::to_string(e.Doc.Current()) + "  Tile: " +
-                               std::string(editor::TileName(e.LeftTile)) + "  Tool: " + EditorToolName(e.Tool) + "   " + e.Notice;
+                               std::string(editor::TileName(e.LeftTile)) + "  Tool: " + EditorToolName(e.Tool) +
+                               "   " + e.Notice;
     form.Canvas.TextOut(s, 6, kStatusY + 16, second, 12, e.Notice.empty() ? kStatusColour : kNoticeColour);
 }
 

@@ -159,7 +159,8 @@ TEST_F(HeadlessDriver, AfterTheProgramClosesOnlyReadingTheStateMayFollow) {
     const Case cases[] = {
         {exit_item + "\n# the end\ndump " + Path("final.json") + "\nshot " + Path("final.png") +
              "\nexpect CurrentScreen 8\nframe\n",
-         "test.script:19: frame: the program has closed (at line 13); only dump, shot, expect and the file commands may follow"},
+         "test.script:19: frame: the program has closed (at line 13); only dump, shot, expect and the file commands "
+         "may follow"},
         {exit_item + "dump " + Path("final.json") + "\nexpect CurrentScreen 8\n", ""},
         {"frame\nclose\ndown Space\n", "test.script:3: down: the program has closed (at line 2)"},
         {"frame\nclose\ntype x\n", "test.script:3: type: the program has closed (at line 2)"},
