@@ -6,6 +6,8 @@
 #include <exception>
 
 #include "app/editor_palette.h"
+#include "app/editor_overlay.h"
+#include "app/editor_tools.h"
 #include "app/editor_view.h"
 #include "app/main_form.h"
 #include "editor/tile_names.h"
@@ -67,6 +69,7 @@ void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     if (EditorDialogKeyDown(e, key, mods)) return;
     if (TestPlayKeyDown(e, key, mods)) return;
     if (EditorSetKeyDown(e, key, mods)) return;
+    if (EditorToolKeyDown(e, key, mods)) return;
     ViewKeyDown(e, key, mods);
     // Undo and redo wait for a drag to end: its stroke is one step.
     if (mods.ctrl && !e.Doc.StrokeOpen()) {
@@ -74,6 +77,11 @@ void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
         if (key == 'y' && e.Doc.Redo()) EditorEdited(e);
         if (key == 's') e.SaveRequest = true;
     }
+    EditorToolFollowCursor(e);
+}
+
+void EditorKeyUp(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
+    if (e.Open) EditorToolKeyUp(e, key, mods);
 }
 
 void TMainForm::OpenEditor(const std::string& path, std::uint8_t return_to) {
@@ -96,6 +104,8 @@ void TMainForm::OpenEditor(const std::string& path, std::uint8_t return_to) {
     e.Checked = false;
     e.Notice.clear();
     e.TriedTileSet.clear();
+    e.Dragging = false;
+    e.Selection.Height = 0;
     SwitchScreen(scrEditor);
 }
 
@@ -105,7 +115,10 @@ void EditorFrame(TMainForm& form, std::int32_t) {
         form.SwitchScreen(e.ReturnTo);
         return;
     }
-    // Escape answers an open dialog first; over unsaved changes it asks before leaving.
+    // Escape drops a line, rectangle or block being made first, unless a dialog is open; then it answers the
+    // dialog; over unsaved changes it asks before leaving.
+    if (form.Input.EscapePressed && e.Dialogs.Shown == EditorDialog::kNone && EditorToolDrop(e))
+        form.Input.EscapePressed = false;
     if (form.Input.EscapePressed) {
         form.Input.EscapePressed = false;
         if (!EditorDialogEscape(e)) {
@@ -152,6 +165,7 @@ void EditorFrame(TMainForm& form, std::int32_t) {
     form.dxdraw.Fill(0);
     if (form.dxdraw.Blind()) return;
     DrawMap(form, e);
+    DrawToolOverlay(form, e);
     DrawPalette(form, e);
     form.dxdraw.FillRect(kit::Rect{0, kEditorMapHeight, kit::kScreenWidth, kit::kScreenHeight - kEditorMapHeight},
                          kit::Rgb565(0, 0, 64));

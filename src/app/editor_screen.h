@@ -1,10 +1,10 @@
 // The level editor's screen: a level set open in the editor's document, the level shown as its map of real tile
-// pictures with a status line under it. The left button paints the chosen tile and the right one empty ground, a
-// drag being one undo step; number keys, Page Up / Page Down and the palette choose the tiles, the arrows move the
-// keyboard cursor, + and - zoom, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where the editor was
-// opened from (over unsaved changes it asks first). P opens the level's properties, and the set's own keys step
-// through, insert, duplicate, delete and move its levels (editor_level_set.h). Opened from the player screen with
-// F2 or by `brambulon --edit [FILE]`.
+// pictures with a status line under it. The buttons use the chosen tool (editor_tools.h) with the left and the
+// right tile, a drag being one undo step; number keys, Page Up / Page Down and the palette choose the tiles, the
+// arrows move the keyboard cursor, + and - zoom, Ctrl+Z / Ctrl+Y undo and redo, Ctrl+S saves, Escape returns where
+// the editor was opened from (over unsaved changes it asks first). P opens the level's properties, and the set's own
+// keys step through, insert, duplicate, delete and move its levels (editor_level_set.h). Opened from the player
+// screen with F2 or by `brambulon --edit [FILE]`.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,17 @@ struct EditorScreen {
     // Where on the grid a drag last painted; a row of -1 while the pointer is off the map.
     std::int32_t DragRow = -1, DragCol = -1;
     kit::MouseButton DragButton = kit::MouseButton::kLeft;
+    // A drag under way: the tool and tile it began with, the key that holds it (0: a mouse button), and the cells
+    // of the level where it began and where it has reached.
+    bool Dragging = false;
+    EditorTool DragTool = EditorTool::kBrush;
+    std::int32_t DragCode = 0;
+    kit::Key DragKey = 0;
+    std::int32_t AnchorRow = 0, AnchorCol = 0, EndRow = 0, EndCol = 0;
+    // The selected block on level SelectionLevel of the set (Height 0: none).
+    editor::CellRect Selection{1, 1, 0, 0};
+    std::int32_t SelectionLevel = 0;
+    bool ShiftHeld = false;  // as the last key event left it: a rectangle laid with it held is filled
     bool SaveRequest = false;
     EditorDialogState Dialogs;
     kit::Display* Clipboard = nullptr;  // the window's, for a level as text
@@ -65,6 +76,7 @@ void EditorEdited(EditorScreen& e);
 // The editor's window events, as they come between frames.
 void EditorKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
 void EditorTyped(EditorScreen& e, std::uint8_t c);
+void EditorKeyUp(EditorScreen& e, kit::Key key, kit::Modifiers mods);
 void EditorMouse(EditorScreen& e, const kit::WindowEvent& event);
 // The mouse wheel: a notch away from the player zooms in a step, one towards zooms out.
 void EditorWheel(EditorScreen& e, int notches);

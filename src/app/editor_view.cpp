@@ -203,6 +203,11 @@ void EditorWheel(EditorScreen& e, int notches) {
     if (e.Open && notches != 0) ZoomBy(e, notches);
 }
 
+void KeepViewOnLevel(EditorScreen& e) {
+    KeepCursorInLevel(e);
+    ClampView(e);
+}
+
 void PrepareView(TMainForm& form, EditorScreen& e) {
     e.Zoom = kEditorZooms[ZoomStep(e.Zoom)];
     KeepCursorInLevel(e);

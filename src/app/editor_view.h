@@ -43,6 +43,9 @@ void ZoomBy(EditorScreen& e, int steps);
 // The view's keys: arrows, + (=) and -, number keys (Shift: the right tile), Page Up / Page Down, Tab.
 void ViewKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods);
 
+// The cursor and the scroll brought back onto the level shown, whose sides a turn, a resize or an undo may have
+// changed (every frame does it too).
+void KeepViewOnLevel(EditorScreen& e);
 // Before a frame is drawn: the cursor and scroll brought within a level that may have changed, the tile pictures
 // made for a newly read tile set, the checks run again for a changed level.
 void PrepareView(TMainForm& form, EditorScreen& e);

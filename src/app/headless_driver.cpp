@@ -36,6 +36,15 @@ namespace {
 constexpr std::int32_t kDefaultLagMs = 20;
 constexpr long long kDefaultWaitFrames = 1000;
 
+// The whole of a file, for the scripts' file commands; nothing when it cannot be read.
+std::optional<std::string> FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
 std::string Trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return {};
@@ -109,17 +118,21 @@ private:
         return form_.SaveFailed() ? 1 : 0;
     }
 
+    // The commands that read what the program left and run no frame.
+    static bool ReadsOnly(const std::string& c) {
+        return c == "dump" || c == "shot" || c == "expect" || c == "copy-file" || c == "expect-same-file";
+    }
+
     bool PlayLines(const std::vector<Line>& lines, std::size_t first) {
         closed_at_ = 0;
         for (std::size_t i = first; i < lines.size(); ++i) {
             const Line& line = lines[i];
             // A closed game runs no more frames and takes no more events; its final state may still be read.
-            if (form_.Closed() && line.command != "dump" && line.command != "shot" && line.command != "expect" &&
-                line.command != "expect-same-file") {
+            if (form_.Closed() && !ReadsOnly(line.command)) {
                 return Fail(line, line.command + ": the program has closed (" +
                                       (closed_at_ > 0 ? "at line " + std::to_string(closed_at_)
                                                       : std::string("at start-up")) +
-                                      "); only dump, shot and expect may follow");
+                                      "); only dump, shot, expect and the file commands may follow");
             }
             try {
                 if (!Execute(line)) return false;
@@ -364,10 +377,20 @@ private:
             return true;
         }
         if (c == "expect") return Expect(line);
-        if (c == "expect-same-file") {
-            std::string error;
-            if (line.args.size() != 2) return Fail(line, "expect-same-file needs two file names");
-            return SameFiles(line.args[0], line.args[1], error) || Fail(line, "expect-same-file: " + error);
+        if (c == "copy-file" || c == "expect-same-file") {
+            if (line.args.size() != 2) return Fail(line, c + " needs two file names");
+            const std::optional<std::string> a = FileBytes(line.args[0]), b = FileBytes(line.args[1]);
+            if (!a) return Fail(line, c + ": cannot read " + line.args[0]);
+            if (c == "expect-same-file") {
+                if (!b) return Fail(line, c + ": cannot read " + line.args[1]);
+                if (*a != *b) return Fail(line, c + ": " + line.args[0] + " and " + line.args[1] + " differ");
+                return true;
+            }
+            std::ofstream out(line.args[1], std::ios::binary);
+            out << *a;
+            out.close();
+            if (!out) return Fail(line, "cannot write " + line.args[1]);
+            return true;
         }
         if (c == "close") {
             Close();

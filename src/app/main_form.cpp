@@ -188,6 +188,7 @@ void TMainForm::HandleEvent(const kit::WindowEvent& e) {
     case Type::kKeyUp:
         Keyboard.Release(e.key);
         FormKeyUp(e.key, e.mods);
+        if (CurrentScreen == scrEditor) EditorKeyUp(Editor, e.key, e.mods);
         break;
     case Type::kTextChar:
         FormKeyPress(e.character);

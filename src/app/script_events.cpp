@@ -22,24 +22,6 @@ bool TypesByItself(kit::Key key) {
 
 }  // namespace
 
-bool SameFiles(const std::string& a, const std::string& b, std::string& error) {
-    // Level sets and the like: a few megabytes at most.
-    constexpr std::size_t kMaxBytes = 64u << 20;
-    std::vector<std::uint8_t> bytes_a, bytes_b;
-    try {
-        bytes_a = kit::ReadWholeFile(a, kMaxBytes);
-        bytes_b = kit::ReadWholeFile(b, kMaxBytes);
-    } catch (const std::exception& err) {
-        error = err.what();
-        return false;
-    }
-    const auto [at_a, at_b] = std::mismatch(bytes_a.begin(), bytes_a.end(), bytes_b.begin(), bytes_b.end());
-    if (at_a == bytes_a.end() && at_b == bytes_b.end()) return true;
-    error = a + " (" + std::to_string(bytes_a.size()) + " bytes) and " + b + " (" + std::to_string(bytes_b.size()) +
-            " bytes) differ from byte " + std::to_string(at_a - bytes_a.begin());
-    return false;
-}
-
 EventLineKind EventsOfLine(const Line& line, const kit::KeyboardState& keyboard, int mouse_x, int mouse_y,
                            std::vector<kit::WindowEvent>& events, std::string& error) {
     using Type = kit::WindowEvent::Type;
@@ -123,7 +105,8 @@ EventLineKind EventsOfLine(const Line& line, const kit::KeyboardState& keyboard,
         const std::string which = line.args.empty() ? "left" : line.args[0];
         if (which == "left") e.button = kit::MouseButton::kLeft;
         else if (which == "right") e.button = kit::MouseButton::kRight;
-        else return wrong("mouse button must be left or right, not '" + which + "'");
+        else if (which == "middle") e.button = kit::MouseButton::kMiddle;
+        else return wrong("mouse button must be left, right or middle, not '" + which + "'");
         events.push_back(e);
         return EventLineKind::kEvents;
     }
@@ -179,9 +162,11 @@ EventScript ScriptLineOf(const kit::WindowEvent& e, std::optional<std::uint8_t>&
         return EventScript::kLine;
     case Type::kMouseDown:
     case Type::kMouseUp:
-        // The game treats every button alike; the middle one is written as the left.
+        // The menus treat every button alike; the level editor picks with the middle one.
         line = std::string(e.type == Type::kMouseDown ? "press " : "release ") +
-               (e.button == kit::MouseButton::kRight ? "right" : "left");
+               (e.button == kit::MouseButton::kRight    ? "right"
+                : e.button == kit::MouseButton::kMiddle ? "middle"
+                                                        : "left");
         return EventScript::kLine;
     case Type::kFocusGained:
     case Type::kFocusLost:

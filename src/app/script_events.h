@@ -21,10 +21,6 @@ enum class EventLineKind { kEvents, kNotAnEvent, kWrong };
 EventLineKind EventsOfLine(const Line& line, const kit::KeyboardState& keyboard, int mouse_x, int mouse_y,
                            std::vector<kit::WindowEvent>& events, std::string& error);
 
-// expect-same-file A B: whether the two files hold the same bytes; when not (or one cannot be read) `error` says
-// how they differ.
-bool SameFiles(const std::string& a, const std::string& b, std::string& error);
-
 enum class EventScript { kLine, kCarried, kNone };
 
 // The script line that gives `e` back. kCarried: the event needs no line, since the key-down written just before

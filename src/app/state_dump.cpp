@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/editor_view.h"
+#include "app/editor_tools.h"
 #include "kit/decimal.h"
 #include "level/level_hash.h"
 #include "sim/play_hash.h"
@@ -299,6 +300,7 @@ StateDump DumpState(const TMainForm& f) {
         const EditorScreen& e = f.Editor;
         d.emplace_back("Editor", Object()
                                      .Add("Tool", String(EditorToolName(e.Tool)))
+                                     .Add("Selection", String(SelectionText(e)))
                                      .Add("LeftTile", n(e.LeftTile))
                                      .Add("RightTile", n(e.RightTile))
                                      .Add("CursorRow", n(e.CursorRow))

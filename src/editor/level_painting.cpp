@@ -1,8 +1,8 @@
 // The document's cell tools: brush, line, rectangle, fill, clipboard and turns of a selection.
 #include <algorithm>
-#include <cstdlib>
 
 #include "editor/level_document.h"
+#include "editor/line_walk.h"
 #include "level/level.h"
 #include "level/tile_code.h"
 
@@ -11,27 +11,6 @@ namespace editor {
 namespace {
 
 constexpr level::StoredCell FreshTile(std::int32_t code) { return level::StoredCell{code, 0, level::LayerBelow, 0}; }
-
-// Bresenham's walk from one cell to another, every cell the line crosses once.
-template <typename Visit>
-void WalkLine(std::int32_t row0, std::int32_t col0, std::int32_t row1, std::int32_t col1, Visit visit) {
-    const std::int32_t dc = std::abs(col1 - col0), dr = -std::abs(row1 - row0);
-    const std::int32_t sc = col0 < col1 ? 1 : -1, sr = row0 < row1 ? 1 : -1;
-    std::int32_t err = dc + dr, r = row0, c = col0;
-    for (;;) {
-        visit(r, c);
-        if (r == row1 && c == col1) break;
-        const std::int32_t e2 = 2 * err;
-        if (e2 >= dr) {
-            err += dr;
-            c += sc;
-        }
-        if (e2 <= dc) {
-            err += dc;
-            r += sr;
-        }
-    }
-}
 
 // The part of `rect` inside a width x height level (Height or Width 0 when none is).
 CellRect Clipped(CellRect rect, std::int32_t width, std::int32_t height) {

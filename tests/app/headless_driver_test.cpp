@@ -159,7 +159,8 @@ TEST_F(HeadlessDriver, AfterTheProgramClosesOnlyReadingTheStateMayFollow) {
     const Case cases[] = {
         {exit_item + "\n# the end\ndump " + Path("final.json") + "\nshot " + Path("final.png") +
              "\nexpect CurrentScreen 8\nframe\n",
-         "test.script:19: frame: the program has closed (at line 13); only dump, shot and expect may follow"},
+         "test.script:19: frame: the program has closed (at line 13); only dump, shot, expect and the file commands "
+         "may follow"},
         {exit_item + "dump " + Path("final.json") + "\nexpect CurrentScreen 8\n", ""},
         {"frame\nclose\ndown Space\n", "test.script:3: down: the program has closed (at line 2)"},
         {"frame\nclose\ntype x\n", "test.script:3: type: the program has closed (at line 2)"},
@@ -180,6 +181,41 @@ TEST_F(HeadlessDriver, AfterTheProgramClosesOnlyReadingTheStateMayFollow) {
             EXPECT_NE(Read("final.json").find("\"CurrentScreen\": 8"), std::string::npos);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A script keeps a copy of a file the program wrote and later checks that a file is byte for byte that copy:
+// how an editor session shows that a second save writes what the first did. Both may follow the close, which
+// writes the settings.
+TEST_F(HeadlessDriver, FileCommandsCopyAFileAndCompareTwoByteForByte) {
+    std::ofstream(Path("other.txt"), std::ios::binary) << "not the settings";
+    const std::string settings = data_.Folder() + "Brambulon.cfg";
+    const std::string copy = "close\ncopy-file " + settings + " " + Path("kept.cfg") + "\n";
+    struct Case {
+        std::string script;
+        std::string message;  // empty: the run passes
+    };
+    const Case cases[] = {
+        {copy + "expect-same-file " + Path("kept.cfg") + " " + settings + "\n", ""},
+        {copy + "expect-same-file " + Path("kept.cfg") + " " + Path("other.txt") + "\n",
+         "test.script:3: expect-same-file: " + Path("kept.cfg") + " and " + Path("other.txt") + " differ"},
+        {"expect-same-file " + Path("missing.txt") + " " + settings + "\n",
+         "test.script:1: expect-same-file: cannot read " + Path("missing.txt")},
+        {"copy-file " + settings + "\n", "test.script:1: copy-file needs two file names"},
+    };
+    for (const Case& c : cases) {
+        const int status = Run(c.script);
+        if (c.message.empty()) {
+            EXPECT_EQ(status, 0) << c.script << errors_;
+        } else {
+            EXPECT_EQ(status, 1) << c.script;
+            EXPECT_NE(errors_.find(c.message), std::string::npos) << errors_;
+        }
+    }
+    EXPECT_EQ(Read("kept.cfg"), data_.Read("Brambulon.cfg"));
 }
 
 }  // namespace
