@@ -6,31 +6,16 @@
 
 #include "app/editor_screen.h"
 #include "editor/editor_fixtures.h"
+#include "editor_screen_fixtures.h"
 #include "level/tile_code.h"
 
 namespace {
 
 using app::EditorScreen;
-using editor_testing::DocumentWith;
+using editor_testing::Mouse;
+using editor_testing::OpenOn;
 using editor_testing::Rows;
 using Type = kit::WindowEvent::Type;
-
-// The map starts at the frame's corner: cell (row, col) of the level lies at (col * 40, row * 40) on the picture.
-kit::WindowEvent Mouse(Type type, int row, int col, kit::MouseButton button = kit::MouseButton::kLeft) {
-    kit::WindowEvent e;
-    e.type = type;
-    e.x = col * 40 + 20;
-    e.y = row * 40 + 20;
-    e.button = button;
-    return e;
-}
-
-EditorScreen OpenOn(const std::vector<std::string>& rows) {
-    EditorScreen e;
-    e.Doc = DocumentWith(rows);
-    e.Open = true;
-    return e;
-}
 
 const std::vector<std::string> kBlank{"......", "......", "......", "......"};
 

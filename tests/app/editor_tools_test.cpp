@@ -9,13 +9,14 @@
 #include "app/editor_tools.h"
 #include "app/editor_view.h"
 #include "editor/editor_fixtures.h"
+#include "editor_screen_fixtures.h"
 #include "level/tile_code.h"
 
 namespace {
 
 using app::EditorScreen;
 using app::EditorTool;
-using editor_testing::DocumentWith;
+using editor_testing::Mouse;
 using editor_testing::Rows;
 using kit::MouseButton;
 using Type = kit::WindowEvent::Type;
@@ -24,20 +25,8 @@ using Map = std::vector<std::string>;
 constexpr kit::Modifiers kCtrl{false, true, false};
 constexpr kit::Modifiers kShift{false, false, true};
 
-// The map starts at the frame's corner: cell (row, col) of the level lies at (col * 40, row * 40) on the picture.
-kit::WindowEvent Mouse(Type type, int row, int col, MouseButton button = MouseButton::kLeft) {
-    kit::WindowEvent e;
-    e.type = type;
-    e.x = col * 40 + 20;
-    e.y = row * 40 + 20;
-    e.button = button;
-    return e;
-}
-
 EditorScreen OpenOn(const Map& rows) {
-    EditorScreen e;
-    e.Doc = DocumentWith(rows);
-    e.Open = true;
+    EditorScreen e = editor_testing::OpenOn(rows);
     e.LeftTile = level::Boulder;
     e.RightTile = level::Infotron;
     return e;
