@@ -74,6 +74,9 @@ bool EditorSetKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     } else {
         return false;
     }
+    // A block marked on one level is not carried to another, nor kept once the levels change places.
+    if (key == k::kPageUp || key == k::kPageDown || key == k::kInsert || key == 'd' || key == k::kDelete)
+        e.Selection.Height = 0;
     return true;
 }
 

@@ -120,6 +120,26 @@ TEST(EditorTools, EscapeDropsALineInProgressThenTheSelection) {
     EXPECT_FALSE(app::EditorToolDrop(e));
 }
 
+// A block marked on a level stays with that level: moved to another place of the set, it is not found marked on
+// the level that took the number.
+TEST(EditorTools, TheSelectionIsNotCarriedToAnotherLevel) {
+    namespace k = kit::keys;
+    EditorScreen e = OpenOn({"O...", "...."});
+    Key(e, k::kInsert);
+    ASSERT_EQ(e.Doc.Current(), 2);
+    e.Tool = EditorTool::kSelect;
+    EditorMouse(e, Mouse(Type::kMouseDown, 1, 1));
+    EditorMouse(e, Mouse(Type::kMouseMove, 1, 2));
+    EditorMouse(e, Mouse(Type::kMouseUp, 1, 2));
+    ASSERT_EQ(app::SelectionText(e), "1-1,1-2");
+    Key(e, k::kPageUp, kit::Modifiers{true, false, false});
+    ASSERT_EQ(e.Doc.Current(), 1);
+    Key(e, k::kPageDown, kCtrl);
+    EXPECT_EQ(app::SelectionText(e), "none");
+    Key(e, 'h');
+    EXPECT_EQ(Rows(e.Doc), (Map{"...O", "...."})) << "the mirror takes the whole level, the block being gone";
+}
+
 // A block selected, copied, pasted at the cursor, turned both ways, mirrored (the port turning with it), cut;
 // then with nothing selected a mirror turns the whole level, and a paste at the edge lays what fits.
 TEST(EditorTools, TheSelectionIsCopiedPastedTurnedAndCutAndWithoutOneTheLevelTurns) {
