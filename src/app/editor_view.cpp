@@ -186,11 +186,13 @@ void ViewKeyDown(EditorScreen& e, kit::Key key, kit::Modifiers mods) {
     if (mods.ctrl || mods.alt) return;
     if (key == '=' || key == '+' || key == k::kKpPlus) ZoomBy(e, 1);
     if (key == '-' || key == k::kKpMinus) ZoomBy(e, -1);
-    if (key == k::kPageUp) e.LeftTile = NextLevelCode(e.LeftTile, -1);
-    if (key == k::kPageDown) e.LeftTile = NextLevelCode(e.LeftTile, 1);
+    // Shift chooses the right button's tile, as with the number keys.
+    std::int32_t& tile = mods.shift ? e.RightTile : e.LeftTile;
+    if (key == k::kPageUp) tile = NextLevelCode(tile, -1);
+    if (key == k::kPageDown) tile = NextLevelCode(tile, 1);
     if (key >= '0' && key <= '9') {
         const std::int32_t code = kNumberTiles[static_cast<std::size_t>(key == '0' ? 9 : key - '1')];
-        (mods.shift ? e.RightTile : e.LeftTile) = code;
+        tile = code;
     }
     if (key == k::kTab) {
         e.PaletteShown = !e.PaletteShown;

@@ -64,6 +64,11 @@ TEST(EditorScreen, TheRightButtonEmptiesAndTheNumberKeysChooseTheTile) {
     e.LeftTile = level::AnimatedDecor + 1;
     EditorKeyDown(e, kit::keys::kPageDown, {});
     EXPECT_EQ(e.LeftTile, level::Backdrop);
+    // With Shift they step the right button's tile, and the left one stays.
+    e.RightTile = level::Empty;
+    EditorKeyDown(e, kit::keys::kPageDown, kit::Modifiers{false, false, true});
+    EXPECT_EQ(e.RightTile, level::CircuitA);
+    EXPECT_EQ(e.LeftTile, level::Backdrop);
 }
 
 }  // namespace
