@@ -27,7 +27,8 @@ const namedKeys = {
   "return": ["Enter", "Enter", 13], "escape": ["Escape", "Escape", 27], "backspace": ["Backspace", "Backspace", 8],
   "left ctrl": ["Control", "ControlLeft", 17], "left alt": ["Alt", "AltLeft", 18],
   "left shift": ["Shift", "ShiftLeft", 16], "page up": ["PageUp", "PageUp", 33],
-  "page down": ["PageDown", "PageDown", 34], "f1": ["F1", "F1", 112],
+  "page down": ["PageDown", "PageDown", 34], "f1": ["F1", "F1", 112], "f2": ["F2", "F2", 113],
+  "insert": ["Insert", "Insert", 45],
 };
 function keyOf(name) {
   const k = namedKeys[name.toLowerCase()];
