@@ -140,7 +140,7 @@ public:
                     recorder_ = std::make_unique<app::SessionRecorder>(o_.record, stepped_clock_.NowMs(), 0,
                                                                        o_.windowed, *form_->Starting);
             } catch (const kit::FileError& e) {
-                std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
+                app::ReportRecordingFailure(e);
                 return false;
             }
         }
@@ -202,14 +202,7 @@ public:
 
     // The exit status once the window has closed.
     int Finish() {
-        if (recorder_) {
-            try {
-                recorder_->Finish();
-            } catch (const kit::FileError& e) {
-                std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
-                return 1;
-            }
-        }
+        if (!app::FinishRecording(recorder_.get())) return 1;
         return form_->SaveFailed() ? 1 : 0;
     }
 

@@ -79,19 +79,12 @@ public:
                     recorder_ = std::make_unique<SessionRecorder>(record_path_, header.seed, header.start_level,
                                                                   header.windowed, *form_.Starting);
             } catch (const kit::FileError& e) {
-                std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
+                ReportRecordingFailure(e);
                 return 1;
             }
         }
         const int status = RunLines(lines, first);
-        if (recorder_) {
-            try {
-                recorder_->Finish();
-            } catch (const kit::FileError& e) {
-                std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", e.what());
-                return 1;
-            }
-        }
+        if (!FinishRecording(recorder_.get())) return 1;
         return status;
     }
 

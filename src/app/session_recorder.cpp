@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <span>
 
 #include "app/script_events.h"
@@ -122,6 +123,21 @@ bool SessionRecorder::Take(kit::WindowEvent& e, const kit::KeyboardState& keyboa
     }
     FlushFrames();
     Line(line);
+    return true;
+}
+
+void ReportRecordingFailure(const kit::FileError& error) {
+    std::fprintf(stderr, "brambulon: cannot write the recording: %s\n", error.what());
+}
+
+bool FinishRecording(SessionRecorder* recorder) {
+    if (!recorder) return true;
+    try {
+        recorder->Finish();
+    } catch (const kit::FileError& e) {
+        ReportRecordingFailure(e);
+        return false;
+    }
     return true;
 }
 

@@ -68,4 +68,9 @@ private:
     std::optional<std::uint8_t> typed_by_key_;
 };
 
+// Says on standard error that the recording cannot be written; the program then ends with status 1.
+void ReportRecordingFailure(const kit::FileError& error);
+// Ends the recording when there is one: false, and said, when its script could not be written.
+bool FinishRecording(SessionRecorder* recorder);
+
 }  // namespace app
